@@ -1,0 +1,52 @@
+# Every folder of the program is a layer: one static library that sees its own headers and those of
+# the layers it uses, and no others. So an include that runs the wrong way does not compile.
+
+# The .cpp files below a folder, without those of the other platform.
+function(torvyn_find_sources result folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${folder} ${folder}/*.cpp)
+    if(WIN32)
+        list(FILTER sources EXCLUDE REGEX "(^|/)posix/")
+    else()
+        list(FILTER sources EXCLUDE REGEX "(^|/)windows/")
+    endif()
+    list(TRANSFORM sources PREPEND ${folder}/)
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# torvyn_add_layer(<folder> [USES <layer>...] [LIBRARIES <library>...])
+#
+# The target and the prefix of its includes are the folder's name. LIBRARIES stay private.
+function(torvyn_add_layer folder)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;LIBRARIES")
+    cmake_path(GET folder FILENAME name)
+    cmake_path(ABSOLUTE_PATH folder)
+    torvyn_find_sources(sources ${folder})
+
+    # An include folder that holds nothing but a link to this layer.
+    set(include_root ${PROJECT_BINARY_DIR}/layers/${name})
+    file(MAKE_DIRECTORY ${include_root})
+    file(CREATE_LINK ${folder} ${include_root}/${name} SYMBOLIC)
+
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${include_root})
+    target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_LIBRARIES})
+endfunction()
+
+# torvyn_add_tests(<folder> [USES <layer>...] [RUNS <program>...])
+#
+# Builds the folder's sources into tests/<folder>_tests. RUNS names programs that the tests start.
+function(torvyn_add_tests folder)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;RUNS")
+    set(target ${folder}_tests)
+    torvyn_find_sources(sources ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+
+    add_executable(${target} ${sources})
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    # Optimising GoogleTest's macros takes longer than running them.
+    target_compile_options(${target} PRIVATE -O0)
+    target_link_libraries(${target} PRIVATE ${arg_USES} support)
+    if(arg_RUNS)
+        add_dependencies(${target} ${arg_RUNS})
+    endif()
+    add_test(NAME ${folder} COMMAND ${target} --gtest_brief=1)
+endfunction()
