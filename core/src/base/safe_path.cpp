@@ -1,0 +1,86 @@
+#include "base/safe_path.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "base/text.h"
+#include "base/utf8.h"
+
+namespace torvyn {
+namespace {
+
+constexpr std::size_t MAX_PATH_BYTES = 240;
+constexpr std::size_t MAX_FOLDER_NAME_BYTES = 64;
+
+bool is_device_name(std::string_view part) {
+    const std::string stem = to_ascii_upper(part.substr(0, part.find('.')));
+    if (stem.size() == 4 && is_ascii_digit(stem.back())) {
+        return stem.starts_with("COM") || stem.starts_with("LPT");
+    }
+    return stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL";
+}
+
+/// Windows drops blanks and dots at the end of a name. Refusing those refuses "." and ".." too.
+bool is_safe_part(std::string_view part) {
+    return !part.empty() && !part.starts_with(' ') && !part.ends_with(' ') &&
+           !part.ends_with('.') && !is_device_name(part);
+}
+
+/// Controls, invisible and direction-changing characters, combining marks and private use.
+bool is_unprintable(char32_t code) {
+    constexpr std::pair<char32_t, char32_t> ranges[] = {
+        {0x00AD, 0x00AD}, {0x0300, 0x036F}, {0x0483, 0x0489}, {0x1AB0, 0x1AFF},
+        {0x1DC0, 0x1DFF}, {0x200B, 0x200F}, {0x202A, 0x202E}, {0x2060, 0x206F},
+        {0x20D0, 0x20FF}, {0xE000, 0xF8FF}, {0xFE00, 0xFE0F}, {0xFE20, 0xFE2F},
+        {0xFEFF, 0xFEFF}, {0xFFF0, 0xFFFB}, {0xFFFE, 0xFFFF}, {0xE0000, 0x10FFFF},
+    };
+    const auto holds_code = [&](const auto& range) {
+        return code >= range.first && code <= range.second;
+    };
+    return is_control_char(code) || (code != ' ' && is_white_space(code)) ||
+           std::ranges::any_of(ranges, holds_code);
+}
+
+std::string escape_character(const Character& character) {
+    switch (character.code) {
+        case '\\': return "\\\\";
+        case '"': return "\\\"";
+        case '\t': return "\\t";
+        case '\r': return "\\r";
+        case '\n': return "\\n";
+        case '\0': return "\\0";
+        default: break;
+    }
+    if (character.valid && !is_unprintable(character.code)) return std::string(character.bytes);
+    return fmt::format("\\u{{{:x}}}", static_cast<std::uint32_t>(character.code));
+}
+
+std::string quote(std::string_view text) {
+    std::string quoted = "\"";
+    for (const Character character : Characters(text)) {
+        quoted += escape_character(character);
+    }
+    return quoted + '"';
+}
+
+} // namespace
+
+Result<std::vector<std::string_view>> check_relative_path(std::string_view path) {
+    if (path.size() <= MAX_PATH_BYTES && is_alphanumeric_or(path, " ._()+/-")) {
+        auto parts = split(path, "/");
+        if (std::ranges::all_of(parts, is_safe_part)) return parts;
+    }
+    return fail(fmt::format("unsafe path {}", quote(path)));
+}
+
+bool is_safe_folder_name(std::string_view name) {
+    return name.size() <= MAX_FOLDER_NAME_BYTES && !contains(name, "/") &&
+           check_relative_path(name).has_value();
+}
+
+bool has_exe_extension(std::string_view name) {
+    return ends_with_ignoring_ascii_case(name, ".exe");
+}
+
+} // namespace torvyn

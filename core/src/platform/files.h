@@ -1,0 +1,122 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/path.h"
+#include "platform/io_error.h"
+
+namespace torvyn {
+
+/// A link is a symbolic link or a junction, to a file or to a folder.
+enum class FileKind { File, Folder, Link };
+
+struct FileStatus {
+    FileKind kind = FileKind::File;
+    std::uint64_t size = 0;
+    /// The last-write time in Unix milliseconds; 0 for a time before 1970.
+    std::uint64_t modified = 0;
+};
+
+struct FolderEntry {
+    Path name;
+    /// Of the entry itself, not of what a link points to.
+    FileStatus status;
+};
+
+struct DiskSpace {
+    /// The bytes available to this user.
+    std::uint64_t free = 0;
+    std::uint64_t total = 0;
+};
+
+enum class OpenMode {
+    Read,
+    /// Creates a missing file and keeps the content of an existing one.
+    Write,
+    /// Creates a missing file and empties an existing one.
+    Replace,
+    /// Fails when the file exists.
+    CreateNew,
+    /// Creates a missing file; every `write` goes to its end.
+    Append,
+};
+
+/// An open file, closed with this object. Others may read, write, move and delete it meanwhile.
+class File {
+public:
+    virtual ~File() = default;
+
+    /// Reads from the current position and gives the count: 0 at the end of the file.
+    virtual IoResult<std::size_t> read(std::span<char> buffer) = 0;
+    /// Writes all of the bytes at the current position.
+    virtual IoResult<void> write(std::string_view bytes) = 0;
+    virtual IoResult<void> seek(std::uint64_t offset) = 0;
+    virtual IoResult<void> resize(std::uint64_t size) = 0;
+    /// Returns when the bytes are on the disk.
+    virtual IoResult<void> flush() = 0;
+};
+
+/// Every operation on files and folders. Jobs that must survive a failing disk are handed one, so
+/// that their tests can hand them one that fails. Any thread may call it.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    virtual IoResult<std::unique_ptr<File>> open(const Path& path, OpenMode mode) = 0;
+
+    /// Of the path itself, also when it is a link.
+    virtual IoResult<FileStatus> examine(const Path& path) = 0;
+    /// Of what the path leads to.
+    virtual IoResult<FileStatus> examine_target(const Path& path) = 0;
+    virtual IoResult<std::vector<FolderEntry>> list(const Path& folder) = 0;
+    /// The final form of an existing path, links resolved. On Windows it begins with `\\?\`.
+    virtual IoResult<Path> resolve(const Path& path) = 0;
+
+    /// Of the volume that holds an existing path.
+    virtual IoResult<DiskSpace> measure_volume(const Path& path) = 0;
+    /// The bytes that the volume has set aside for a file: less than its size when it has holes.
+    virtual IoResult<std::uint64_t> measure_allocation(const Path& file) = 0;
+
+    /// One level; fails when it exists.
+    virtual IoResult<void> create_folder(const Path& folder) = 0;
+    /// Renames a file or folder within its volume, replacing a file at `to`.
+    virtual IoResult<void> move(const Path& from, const Path& to) = 0;
+    /// Copies a file, replacing one at `to`.
+    virtual IoResult<void> copy(const Path& from, const Path& to) = 0;
+    /// Deletes a file, or a link itself.
+    virtual IoResult<void> remove_file(const Path& path) = 0;
+    virtual IoResult<void> remove_empty_folder(const Path& folder) = 0;
+    /// Lets a file be started as a program. Windows needs no such mark.
+    virtual IoResult<void> make_executable(const Path& file) = 0;
+
+    // The rest is made of the operations above.
+
+    IoResult<std::string> read(const Path& path);
+    IoResult<void> write(const Path& path, std::string_view bytes);
+    /// With every missing folder above it. An existing folder is fine.
+    IoResult<void> create_folders(const Path& folder);
+    /// Deletes a folder and all in it. A link is deleted itself and never passed through.
+    IoResult<void> remove_tree(const Path& folder);
+
+    /// Something is there, be it only a link to nothing.
+    bool exists(const Path& path);
+    /// The path leads to a file.
+    bool is_file(const Path& path);
+};
+
+/// The machine's own disks.
+FileSystem& system_files();
+
+/// The space on the volume of the path's nearest existing ancestor.
+std::optional<DiskSpace> get_disk_free_space(const Path& path, FileSystem& files = system_files());
+
+/// Deletes each file as far as it can and empties the list.
+void remove_listed_files(std::vector<Path>& paths);
+
+} // namespace torvyn
