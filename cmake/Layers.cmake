@@ -13,19 +13,24 @@ function(torvyn_find_sources result folder)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# torvyn_add_layer(<folder> [USES <layer>...] [LIBRARIES <library>...])
+# torvyn_add_layer(<folder> [TARGET <name>] [USES <layer>...] [LIBRARIES <library>...])
 #
-# The target and the prefix of its includes are the folder's name. LIBRARIES stay private.
+# The prefix of its includes is the folder's name, and so is the target unless TARGET gives another.
+# LIBRARIES stay private.
 function(torvyn_add_layer folder)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;LIBRARIES")
-    cmake_path(GET folder FILENAME name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "TARGET" "USES;LIBRARIES")
+    cmake_path(GET folder FILENAME prefix)
+    set(name ${prefix})
+    if(arg_TARGET)
+        set(name ${arg_TARGET})
+    endif()
     cmake_path(ABSOLUTE_PATH folder)
     torvyn_find_sources(sources ${folder})
 
     # An include folder that holds nothing but a link to this layer.
     set(include_root ${PROJECT_BINARY_DIR}/layers/${name})
     file(MAKE_DIRECTORY ${include_root})
-    file(CREATE_LINK ${folder} ${include_root}/${name} SYMBOLIC)
+    file(CREATE_LINK ${folder} ${include_root}/${prefix} SYMBOLIC)
 
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${include_root})

@@ -27,6 +27,8 @@ else()
     find_package(fmt REQUIRED)
 endif()
 
+find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets)
+
 if(TORVYN_BUILD_TESTS)
     find_package(GTest REQUIRED)
 endif()
