@@ -99,6 +99,9 @@ public:
 
     IoResult<std::string> read(const Path& path);
     IoResult<void> write(const Path& path, std::string_view bytes);
+    /// Writes "<path>.partial" and moves that over the path, so a failure leaves the old file
+    /// whole.
+    IoResult<void> replace(const Path& path, std::string_view bytes);
     /// With every missing folder above it. An existing folder is fine.
     IoResult<void> create_folders(const Path& folder);
     /// Deletes a folder and all in it. A link is deleted itself and never passed through.

@@ -1,0 +1,99 @@
+#include "platform/files.h"
+
+namespace torvyn {
+namespace {
+
+bool is_folder(FileSystem& files, const Path& path) {
+    const auto status = files.examine_target(path);
+    return status && status->kind == FileKind::Folder;
+}
+
+/// None for a root and for a bare name.
+std::optional<Path> find_parent(const Path& path) {
+    Path parent = path.parent_path();
+    if (parent.empty() || parent == path) return std::nullopt;
+    return parent;
+}
+
+IoResult<void> remove_entry(FileSystem& files, const Path& path, FileKind kind) {
+    if (kind != FileKind::Folder) return files.remove_file(path);
+    const auto entries = TRY(files.list(path));
+    for (const FolderEntry& entry : entries) {
+        auto removed = remove_entry(files, path / entry.name, entry.status.kind);
+        if (!removed && removed.error().kind != IoErrorKind::NotFound) return removed;
+    }
+    return files.remove_empty_folder(path);
+}
+
+} // namespace
+
+IoResult<std::string> FileSystem::read(const Path& path) {
+    constexpr std::size_t first_capacity = 16384;
+    const auto file = TRY(open(path, OpenMode::Read));
+    std::string bytes(first_capacity, '\0');
+    std::size_t length = 0;
+    while (const std::size_t count = TRY(file->read(std::span(bytes).subspan(length)))) {
+        length += count;
+        if (length == bytes.size()) bytes.resize(2 * length);
+    }
+    bytes.resize(length);
+    return bytes;
+}
+
+IoResult<void> FileSystem::write(const Path& path, std::string_view bytes) {
+    const auto file = TRY(open(path, OpenMode::Replace));
+    return file->write(bytes);
+}
+
+IoResult<void> FileSystem::replace(const Path& path, std::string_view bytes) {
+    const Path partial = with_suffix(path, ".partial");
+    TRY(write(partial, bytes));
+    return move(partial, path);
+}
+
+IoResult<void> FileSystem::create_folders(const Path& folder) {
+    if (folder.empty()) return {};
+    auto created = create_folder(folder);
+    if (!created && created.error().kind == IoErrorKind::NotFound) {
+        if (const auto parent = find_parent(folder)) {
+            TRY(create_folders(*parent));
+            created = create_folder(folder);
+        }
+    }
+    if (created || is_folder(*this, folder)) return {};
+    return created;
+}
+
+IoResult<void> FileSystem::remove_tree(const Path& folder) {
+    // With a final separator, the system would examine what a link points to.
+    const Path top = folder.has_filename() ? folder : folder.parent_path();
+    const FileStatus status = TRY(examine(top));
+    if (status.kind == FileKind::File) return fail(IoError{.message = "Not a folder"});
+    return remove_entry(*this, top, status.kind);
+}
+
+bool FileSystem::exists(const Path& path) {
+    return examine(path).has_value();
+}
+
+bool FileSystem::is_file(const Path& path) {
+    const auto status = examine_target(path);
+    return status && status->kind == FileKind::File;
+}
+
+std::optional<DiskSpace> get_disk_free_space(const Path& path, FileSystem& files) {
+    std::optional<Path> nearest = path;
+    while (nearest && !files.examine_target(*nearest))
+        nearest = find_parent(*nearest);
+    if (!nearest) return std::nullopt;
+    const auto space = files.measure_volume(*nearest);
+    return space ? std::optional(*space) : std::nullopt;
+}
+
+void remove_listed_files(std::vector<Path>& paths) {
+    for (const Path& path : paths)
+        system_files().remove_file(path).ignore();
+    paths.clear();
+}
+
+} // namespace torvyn

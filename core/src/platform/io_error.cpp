@@ -1,0 +1,18 @@
+#include "platform/io_error.h"
+
+namespace torvyn {
+
+std::string_view describe_error_kind(IoErrorKind kind) {
+    switch (kind) {
+        case IoErrorKind::NotFound: return "entity not found";
+        case IoErrorKind::AlreadyExists: return "entity already exists";
+        case IoErrorKind::AccessDenied: return "permission denied";
+        case IoErrorKind::SharingViolation: return "resource busy";
+        case IoErrorKind::DiskFull: return "no storage space";
+        case IoErrorKind::InvalidData: return "invalid data";
+        case IoErrorKind::Other: break;
+    }
+    return "other error";
+}
+
+} // namespace torvyn

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/files.h"
+
+namespace torvyn::test {
+
+/// The machine's own disks, with a test's hook in front of every operation.
+class FaultyFiles final : public FileSystem {
+public:
+    /// `operation` is the method's name, such as "open" or "move", or for an opened file "read",
+    /// "write", "seek", "resize" or "flush". For "move" and "copy", `path` is the destination. An
+    /// error takes the place of the operation. Calls come from any thread that does the work.
+    using Hook = std::function<IoResult<void>(std::string_view operation, const Path& path)>;
+
+    Hook hook;
+    /// Takes the place of every volume's free space.
+    std::optional<std::uint64_t> free_space;
+
+    /// Sets a hook that fails that operation on every path whose text ends in `path_ending`.
+    void fail_always(std::string operation, IoErrorKind kind, std::string path_ending = "");
+
+    IoResult<std::unique_ptr<File>> open(const Path& path, OpenMode mode) override;
+    IoResult<FileStatus> examine(const Path& path) override;
+    IoResult<FileStatus> examine_target(const Path& path) override;
+    IoResult<std::vector<FolderEntry>> list(const Path& folder) override;
+    IoResult<Path> resolve(const Path& path) override;
+    IoResult<DiskSpace> measure_volume(const Path& path) override;
+    IoResult<std::uint64_t> measure_allocation(const Path& file) override;
+    IoResult<void> create_folder(const Path& folder) override;
+    IoResult<void> move(const Path& from, const Path& to) override;
+    IoResult<void> copy(const Path& from, const Path& to) override;
+    IoResult<void> remove_file(const Path& path) override;
+    IoResult<void> remove_empty_folder(const Path& folder) override;
+    IoResult<void> make_executable(const Path& file) override;
+
+private:
+    class OpenFile;
+
+    IoResult<void> ask_hook(std::string_view operation, const Path& path) const;
+};
+
+/// What a hook returns to fail an operation. Its message is the description of the kind.
+IoResult<void> fault(IoErrorKind kind);
+
+} // namespace torvyn::test
