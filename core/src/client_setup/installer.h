@@ -36,9 +36,9 @@ Result<Path> run_install_client_task(const SetupOptions& options, const BrandCon
                                      Guarded<std::optional<SetupProgress>>& progress);
 
 /// A failure undoes nothing. The receipt comes last, so it describes only a whole installation.
-Result<ClientInstallReceipt> install_client(const SetupOptions& options, const BrandConfig& brand,
-                                            std::string_view version, const SetupProgressFn& report,
-                                            FileSystem& files = system_files());
+Result<ClientInstallReceipt>
+install_client(const SetupOptions& options, const BrandConfig& brand, std::string_view version,
+               const SetupProgressFn& report, FileSystem& files = system_files());
 
 /// Gives the path of the copy. An executable that is already there stays until the copy is whole.
 Result<Path> copy_client_binary(const Path& source, const Path& folder, std::string_view name,

@@ -46,9 +46,9 @@ struct UpdateRequest {
 };
 
 /// Streams the build into the updates folder. It gets its final name only once it is proved.
-Result<DownloadedUpdate> download_client_update(const UpdateRequest& request,
-                                                Guarded<UpdateProgress>& progress,
-                                                FileSystem& files = system_files());
+Result<DownloadedUpdate>
+download_client_update(const UpdateRequest& request, Guarded<UpdateProgress>& progress,
+                       FileSystem& files = system_files());
 
 /// The file extension under which the build at this address is kept.
 std::string_view get_artifact_kind(std::string_view url);

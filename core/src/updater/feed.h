@@ -51,8 +51,8 @@ UpdateCheck fetch_update_feed(const HttpClient& http, std::string_view site,
 UpdateCheck check_client_update(const HttpClient& http, std::string_view site);
 
 /// The fresh body of one of the documents in which the site describes the launcher's releases.
-std::optional<std::string> fetch_release_document(const HttpClient& http, std::string_view site,
-                                                  std::string_view name,
-                                                  std::chrono::seconds timeout);
+std::optional<std::string>
+fetch_release_document(const HttpClient& http, std::string_view site, std::string_view name,
+                       std::chrono::seconds timeout);
 
 } // namespace torvyn

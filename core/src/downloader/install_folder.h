@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "downloader/download_error.h"
+#include "platform/files.h"
+
+/// The layout of an install folder, and the guards that keep every change inside it. A plain file
+/// or folder is one that is no link.
+namespace torvyn {
+
+/// The folder, among the game's files, that holds the install record and the staging folder.
+constexpr std::string_view CLIENT_FOLDER = ".torvyn";
+
+/// The install folder in `parent`, or `parent` itself when it already bears the name.
+Path append_game_folder(const Path& parent, std::string_view folder_name);
+
+/// True when the path's last part is the name, in any ASCII letter case.
+bool has_folder_name(const Path& folder, std::string_view folder_name);
+
+Path record_path(const Path& install_folder);
+Path staging_dir(const Path& install_folder);
+
+/// Where a file of a release lies. Refuses an unsafe path, and one that enters `CLIENT_FOLDER`.
+DownloadResult<Path> locate_game_file(const Path& install_folder, std::string_view manifest_path);
+
+/// Creates the folder when it is missing, and refuses anything but a plain folder.
+DownloadResult<void> ensure_install_folder(const Path& install_folder, FileSystem& files);
+
+/// Makes every level from below `root` down to `folder` a plain folder, or fails.
+DownloadResult<void> ensure_plain_folders(const Path& root, const Path& folder, FileSystem& files);
+
+/// True when every level from below `root` down to `folder` is a plain folder already.
+bool are_plain_folders(const Path& root, const Path& folder, FileSystem& files);
+
+/// None for anything but a plain file.
+std::optional<FileStatus> examine_plain_file(const Path& path, FileSystem& files);
+
+/// Deletes a link that stands at the name of one of the launcher's own files.
+DownloadResult<void> discard_link(const Path& path, FileSystem& files);
+
+/// Opens one of the launcher's own files for writing, never through a link.
+DownloadResult<std::unique_ptr<File>>
+open_own_file(const Path& path, OpenMode mode, FileSystem& files);
+
+/// Deletes the staging folder as far as it can.
+void remove_staging(const Path& install_folder, FileSystem& files = system_files());
+
+} // namespace torvyn

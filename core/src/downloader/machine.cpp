@@ -1,0 +1,40 @@
+#include "downloader/machine.h"
+
+#include <algorithm>
+#include <array>
+#include <thread>
+
+namespace torvyn {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr Duration STOP_POLL_INTERVAL = 50ms;
+constexpr std::array LOCKED_FILE_WAITS = {100ms, 200ms, 400ms, 800ms, 1600ms};
+
+bool is_locked(const IoError& error) {
+    return error.kind == IoErrorKind::SharingViolation || error.kind == IoErrorKind::AccessDenied;
+}
+
+} // namespace
+
+void sleep_unless_stopped(Duration time, const TransferControl& control) {
+    const Instant end = Clock::now() + time;
+    for (; time > Duration::zero() && !control.is_stopped(); time = end - Clock::now()) {
+        std::this_thread::sleep_for(std::min(time, STOP_POLL_INTERVAL));
+    }
+}
+
+DownloadResult<void> retry_while_locked(const std::function<IoResult<void>()>& operation,
+                                        const Machine& machine, const TransferControl& control) {
+    IoResult<void> result = operation();
+    for (const Duration time : LOCKED_FILE_WAITS) {
+        if (result || !is_locked(result.error())) break;
+        machine.wait(time, control);
+        TRY(control.check());
+        result = operation();
+    }
+    return std::move(result).map_error(map_io_error);
+}
+
+} // namespace torvyn
