@@ -43,7 +43,7 @@ struct Handover {
 ///     GET  /torvyn-client/...           the update feed, the client policy and launcher builds
 ///
 /// Where a function takes a `path_part`, it concerns the requests whose path contains that text:
-/// "login", "/objects/" or a digest. Any thread may call any function.
+/// "login", "/objects/" or a digest. Any thread may call any function but `start` and `stop`.
 class Server {
 public:
     explicit Server(Store store, ServerOptions options = {});

@@ -1,0 +1,38 @@
+#include "studio/store.h"
+
+#include <algorithm>
+
+#include "platform/files.h"
+
+namespace torvyn::studio {
+
+Path Store::object_path(std::string_view sha256) const {
+    return folder / "objects" / to_path(sha256);
+}
+
+Path Store::manifest_path(std::string_view game) const {
+    return folder / "releases" / to_path(game) / "manifest.json";
+}
+
+Path Store::site_path(std::string_view address) const {
+    return (folder / "site" / to_path(address)).make_preferred();
+}
+
+std::vector<std::string> Store::list_games() const {
+    std::vector<std::string> games;
+    if (const auto entries = system_files().list(folder / "releases")) {
+        for (const FolderEntry& entry : *entries) games.push_back(to_text(entry.name));
+    }
+    std::ranges::sort(games);
+    return games;
+}
+
+IoResult<void> write_whole(const Path& path, std::string_view bytes) {
+    FileSystem& files = system_files();
+    const Path partial = with_suffix(path, ".partial");
+    TRY(files.create_folders(path.parent_path()));
+    TRY(files.write(partial, bytes));
+    return files.move(partial, path);
+}
+
+} // namespace torvyn::studio
