@@ -100,7 +100,8 @@ struct AccountService::Call {
     }
 
     bool names_released_game(const Store& store) const {
-        return text("platform") == PLATFORM_ID && std::ranges::count(store.list_games(), text("game")) > 0;
+        return text("platform") == PLATFORM_ID &&
+               std::ranges::count(store.list_games(), text("game")) > 0;
     }
 };
 
@@ -143,7 +144,8 @@ Reply AccountService::answer_signed_in(const Call& call) {
 }
 
 Reply AccountService::sign_in(const Call& call, const Store& store) {
-    if (!equals_ignoring_ascii_case(call.text("email"), DEMO_EMAIL) || call.text("password") != DEMO_PASSWORD) {
+    if (!equals_ignoring_ascii_case(call.text("email"), DEMO_EMAIL) ||
+        call.text("password") != DEMO_PASSWORD) {
         return refuse(401, "invalid_credentials");
     }
     Json reply = describe_profile();
@@ -160,7 +162,8 @@ Reply AccountService::send_manifest(const Call& call) const {
 
 Reply AccountService::issue_handover(const Call& call) {
     if (!call.names_released_game(site_.store())) return refuse(404, "game_unavailable");
-    const Handover handover{.value = make_token(), .game = call.text("game"), .build = call.text("build")};
+    const Handover handover{
+        .value = make_token(), .game = call.text("game"), .build = call.text("build")};
     const auto release = read_latest_release(site_.store(), handover.game);
     if (!release || release->build != handover.build) return refuse(409, "update_required");
     handovers_.update([&](std::vector<Handover>& issued) { issued.push_back(handover); });
@@ -180,7 +183,8 @@ Reply AccountService::answer_friends(const Call& call, Friends& friends) {
     } else if (call.name != "friends/list") {
         return refuse(404, "not_found");
     }
-    return possible ? send_json(describe_relationships(friends)) : refuse(409, "request_unavailable");
+    return possible ? send_json(describe_relationships(friends))
+                    : refuse(409, "request_unavailable");
 }
 
 } // namespace torvyn::studio

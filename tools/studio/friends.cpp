@@ -16,9 +16,11 @@ Friends::Friends()
           {UNKNOWN_PLAYER},
       } {}
 
-std::optional<std::string_view> Friends::find_player(std::string_view name, std::string_view tag) const {
+std::optional<std::string_view>
+Friends::find_player(std::string_view name, std::string_view tag) const {
     for (const Acquaintance& other : everyone_) {
-        if (equals_ignoring_ascii_case(other.who.name, name) && other.who.tag == tag) return other.who.player;
+        if (equals_ignoring_ascii_case(other.who.name, name) && other.who.tag == tag)
+            return other.who.player;
     }
     return std::nullopt;
 }
@@ -32,7 +34,8 @@ bool Friends::accept(std::string_view player) {
 }
 
 bool Friends::remove(std::string_view player) {
-    return change(player, Bond::Friends, Bond::None) || change(player, Bond::Incoming, Bond::None) || change(player, Bond::Outgoing, Bond::None);
+    return change(player, Bond::Friends, Bond::None) ||
+           change(player, Bond::Incoming, Bond::None) || change(player, Bond::Outgoing, Bond::None);
 }
 
 bool Friends::change(std::string_view player, Bond from, Bond to) {

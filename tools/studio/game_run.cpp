@@ -30,14 +30,14 @@ constexpr std::string_view ORDER_FILE = "demo-game.order";
 } // namespace
 
 IoResult<void> write_game_run(const Path& folder, const GameRun& run) {
-    return write_whole(folder / RUN_FILE, json::write(run));
+    return write_whole(folder / RUN_FILE, json::to_pretty_text(run).value_or(""));
 }
 
 std::optional<GameRun> wait_for_game_run(const Path& folder) {
     for (const Instant limit = Clock::now() + 1min; Clock::now() < limit;) {
         if (const auto text = system_files().read(folder / RUN_FILE)) {
             system_files().remove_file(folder / RUN_FILE).ignore();
-            return json::read<GameRun>(*text);
+            return json::from_text<GameRun>(*text);
         }
         std::this_thread::sleep_for(5ms);
     }
@@ -45,7 +45,9 @@ std::optional<GameRun> wait_for_game_run(const Path& folder) {
 }
 
 IoResult<void> order_game(const Path& folder, GameOrder order) {
-    return write_whole(folder / ORDER_FILE, order == GameOrder::Stay ? "stay" : order == GameOrder::Quit ? "quit" : "");
+    return write_whole(folder / ORDER_FILE, order == GameOrder::Stay   ? "stay"
+                                            : order == GameOrder::Quit ? "quit"
+                                                                       : "");
 }
 
 GameOrder read_game_order(const Path& folder) {

@@ -42,7 +42,9 @@ Request convert_request(const httplib::Request& request) {
 void fill_response(httplib::Response& response, const Reply& reply) {
     const auto provide = [write_body = reply.write_body](httplib::DataSink& sink) {
         // To the library an empty piece is the end of the body.
-        return write_body([&](std::string_view piece) { return piece.empty() || sink.write(piece.data(), piece.size()); });
+        return write_body([&](std::string_view piece) {
+            return piece.empty() || sink.write(piece.data(), piece.size());
+        });
     };
     if (reply.hide_length) {
         response.set_chunked_content_provider("", [provide](size_t, httplib::DataSink& sink) {
@@ -51,7 +53,9 @@ void fill_response(httplib::Response& response, const Reply& reply) {
             return true;
         });
     } else if (reply.length > 0) {
-        response.set_content_provider(reply.length, "", [provide](size_t, size_t, httplib::DataSink& sink) { return provide(sink); });
+        response.set_content_provider(
+            reply.length, "",
+            [provide](size_t, size_t, httplib::DataSink& sink) { return provide(sink); });
     }
     response.status = reply.status;
     response.headers = {reply.headers.begin(), reply.headers.end()};
@@ -78,7 +82,8 @@ public:
     void serve() {
         const auto leave_ranges_to_us = [](httplib::Request& request) { request.ranges.clear(); };
         bool closed = false;
-        while (!closed && process_request(stream_, false, closed, leave_ranges_to_us)) {}
+        while (!closed && process_request(stream_, false, closed, leave_ranges_to_us)) {
+        }
     }
 
 private:

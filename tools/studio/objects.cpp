@@ -53,21 +53,25 @@ IoResult<Object> hash_object(const Path& path, std::uint64_t chunk_size) {
     const auto file = TRY(system_files().open(path, OpenMode::Read));
     ObjectHasher hasher(chunk_size);
     std::array<char, 64 * KIB> buffer;
-    while (const std::size_t count = TRY(file->read(buffer))) hasher.add({buffer.data(), count});
+    while (const std::size_t count = TRY(file->read(buffer)))
+        hasher.add({buffer.data(), count});
     return std::move(hasher).finish();
 }
 
 std::string compress(std::string_view base, std::string_view target) {
-    const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
+    const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(
+        ZSTD_createCCtx(), ZSTD_freeCCtx);
     if (!base.empty()) {
         // The window must reach from the end of the target back to the start of the base.
         const int window_log = static_cast<int>(std::bit_width(base.size() + target.size()));
-        ZSTD_CCtx_setParameter(context.get(), ZSTD_c_windowLog, std::clamp(window_log, MIN_WINDOW_LOG, MAX_WINDOW_LOG));
+        ZSTD_CCtx_setParameter(context.get(), ZSTD_c_windowLog,
+                               std::clamp(window_log, MIN_WINDOW_LOG, MAX_WINDOW_LOG));
         ZSTD_CCtx_setParameter(context.get(), ZSTD_c_enableLongDistanceMatching, 1);
         ZSTD_CCtx_refPrefix(context.get(), base.data(), base.size());
     }
     std::string patch(ZSTD_compressBound(target.size()), '\0');
-    const std::size_t size = ZSTD_compress2(context.get(), patch.data(), patch.size(), target.data(), target.size());
+    const std::size_t size = ZSTD_compress2(
+        context.get(), patch.data(), patch.size(), target.data(), target.size());
     if (ZSTD_isError(size) != 0) stop_program(ZSTD_getErrorName(size));
     patch.resize(size);
     return patch;
@@ -88,7 +92,8 @@ IoResult<Object> store_file(const Store& store, const Path& source, std::uint64_
     return object;
 }
 
-IoResult<Object> store_patch(const Store& store, std::string_view base, std::string_view target, std::uint64_t chunk_size) {
+IoResult<Object> store_patch(const Store& store, std::string_view base, std::string_view target,
+                             std::uint64_t chunk_size) {
     const std::string patch = compress(base, target);
     ObjectHasher hasher(chunk_size);
     hasher.add(patch);

@@ -18,7 +18,8 @@ namespace torvyn::studio {
 namespace {
 
 /// Adds the path of every file below the folder, with `prefix` before it.
-IoResult<void> collect_paths(const Path& folder, const std::string& prefix, std::vector<std::string>& paths) {
+IoResult<void> collect_paths(const Path& folder, const std::string& prefix,
+                             std::vector<std::string>& paths) {
     for (const FolderEntry& entry : TRY(system_files().list(folder))) {
         const std::string path = prefix + to_text(entry.name);
         if (entry.status.kind == FileKind::Folder) {
@@ -30,7 +31,8 @@ IoResult<void> collect_paths(const Path& folder, const std::string& prefix, std:
     return {};
 }
 
-IoResult<std::string> choose_launch(const std::vector<std::string>& paths, const std::string& wanted) {
+IoResult<std::string> choose_launch(const std::vector<std::string>& paths,
+                                    const std::string& wanted) {
     const auto found = std::ranges::find_if(paths, [&](const std::string& path) {
         return ends_with_ignoring_ascii_case(path, ".exe") && (wanted.empty() || path == wanted);
     });
@@ -40,7 +42,8 @@ IoResult<std::string> choose_launch(const std::vector<std::string>& paths, const
     return *found;
 }
 
-IoResult<void> offer_patch(const Store& store, ReleaseFile& file, const std::optional<std::string>& from, std::uint64_t chunk_size) {
+IoResult<void> offer_patch(const Store& store, ReleaseFile& file,
+                           const std::optional<std::string>& from, std::uint64_t chunk_size) {
     const std::string target = TRY(system_files().read(store.object_path(file.sha256)));
     std::string base;
     if (from) base = TRY(system_files().read(store.object_path(*from)));
@@ -53,7 +56,8 @@ IoResult<void> offer_patches(const Store& store, Release& release, const Release
     std::map<std::string, std::string> bases;
     if (options.delta_patches) {
         const Release previous = read_latest_release(store, options.game).value_or(Release{});
-        for (const ReleaseFile& file : previous.files) bases[file.path] = file.sha256;
+        for (const ReleaseFile& file : previous.files)
+            bases[file.path] = file.sha256;
     }
     for (ReleaseFile& file : release.files) {
         const auto base = bases.find(file.path);
@@ -67,12 +71,14 @@ IoResult<void> offer_patches(const Store& store, Release& release, const Release
 
 } // namespace
 
-IoResult<Release> publish_release(const Store& store, const Path& source, const ReleaseOptions& options) {
+IoResult<Release> publish_release(const Store& store, const Path& source,
+                                  const ReleaseOptions& options) {
     std::vector<std::string> paths;
     TRY(collect_paths(source, "", paths));
     std::ranges::sort(paths);
 
-    Release release{.version = options.version, .build = options.build.empty() ? options.version : options.build};
+    Release release{.version = options.version,
+                    .build = options.build.empty() ? options.version : options.build};
     release.launch = TRY(choose_launch(paths, options.launch));
     for (const std::string& path : paths) {
         const Path file = source / to_path(path).make_preferred();
@@ -85,7 +91,8 @@ IoResult<Release> publish_release(const Store& store, const Path& source, const 
     return release;
 }
 
-IoResult<LauncherBuild> publish_launcher(const Store& store, std::string_view executable, const LauncherOptions& options) {
+IoResult<LauncherBuild>
+publish_launcher(const Store& store, std::string_view executable, const LauncherOptions& options) {
     const std::string digest = hash_bytes(executable);
     LauncherBuild build{
         .address = fmt::format("torvyn-client/TorvynClient-{}.exe", options.version),

@@ -10,7 +10,8 @@
 namespace torvyn::studio {
 
 /// Makes the files below `source` the game's latest release, signed with the development key.
-IoResult<Release> publish_release(const Store& store, const Path& source, const ReleaseOptions& options);
+IoResult<Release> publish_release(const Store& store, const Path& source,
+                                  const ReleaseOptions& options);
 
 struct LauncherOptions {
     std::string version;

@@ -43,7 +43,9 @@ bool send_range(const Path& path, ByteRange range, const Send& send) {
 } // namespace
 
 Reply make_text_reply(int status, std::string text, std::string content_type) {
-    Reply reply{.status = status, .headers = {{"Content-Type", std::move(content_type)}}, .length = text.size()};
+    Reply reply{.status = status,
+                .headers = {{"Content-Type", std::move(content_type)}},
+                .length = text.size()};
     reply.write_body = [text = std::move(text)](const Send& send) { return send(text); };
     return reply;
 }
@@ -59,7 +61,8 @@ Reply make_file_reply(const Path& path, const Request& request) {
         if (!asked) return {.status = 416};
         range = *asked;
         reply.status = 206;
-        reply.headers["Content-Range"] = fmt::format("bytes {}-{}/{}", range.first, range.first + range.length - 1, status->size);
+        reply.headers["Content-Range"] = fmt::format(
+            "bytes {}-{}/{}", range.first, range.first + range.length - 1, status->size);
     }
     reply.length = range.length;
     reply.write_body = [path, range](const Send& send) { return send_range(path, range, send); };

@@ -19,11 +19,14 @@ auto has_path_part(std::string_view path_part) {
 
 /// Splits the body before the byte at `position` and lets `go_on` send the rest of that piece.
 /// A body that ends before that byte is left alone.
-Send interrupt_at(std::uint64_t position, const Send& send, std::function<bool(std::string_view, const Send&)> go_on) {
-    return [position, send, go_on = std::move(go_on), sent = std::uint64_t{0}](std::string_view piece) mutable {
+Send interrupt_at(std::uint64_t position, const Send& send,
+                  std::function<bool(std::string_view, const Send&)> go_on) {
+    return [position, send, go_on = std::move(go_on),
+            sent = std::uint64_t{0}](std::string_view piece) mutable {
         const std::uint64_t start = std::exchange(sent, sent + piece.size());
         if (position < start || position >= sent) return send(piece);
-        return send(piece.substr(0, position - start)) && go_on(piece.substr(position - start), send);
+        return send(piece.substr(0, position - start)) &&
+               go_on(piece.substr(position - start), send);
     };
 }
 
@@ -74,16 +77,21 @@ std::optional<Script::Strike> Script::record(const Request& request) {
 }
 
 Reply Script::harm(Reply reply, const Strike& strike) {
-    for (const auto& [name, value] : strike.fault.headers) reply.headers[name] = value;
+    for (const auto& [name, value] : strike.fault.headers)
+        reply.headers[name] = value;
     reply.length += strike.fault.overrun;
     reply.hide_length = strike.fault.hide_length;
     reply.write_body = [this, strike, write_body = std::move(reply.write_body)](Send send) {
         const Fault& fault = strike.fault;
         if (fault.cut_after) {
-            send = interrupt_at(*fault.cut_after, send, [](std::string_view, const Send&) { return false; });
+            send = interrupt_at(
+                *fault.cut_after, send, [](std::string_view, const Send&) { return false; });
         }
         if (fault.stall_after) {
-            send = interrupt_at(*fault.stall_after, send, [&](std::string_view rest, const Send& next) { return stall(strike) && next(rest); });
+            send = interrupt_at(
+                *fault.stall_after, send, [&](std::string_view rest, const Send& next) {
+                    return stall(strike) && next(rest);
+                });
         }
         if (fault.corrupt_at) send = interrupt_at(*fault.corrupt_at, send, send_corrupted);
         return write_body(send) && send_blanks(fault.overrun, send);
@@ -138,7 +146,8 @@ std::vector<Request> Script::requests(std::string_view path_part) const {
 bool Script::wait_for_requests(std::string_view path_part, std::size_t count) const {
     std::unique_lock lock(mutex_);
     return changed_.wait_for(lock, PATIENCE, [&] {
-        return std::cmp_greater_equal(std::ranges::count_if(requests_, has_path_part(path_part)), count);
+        return std::cmp_greater_equal(
+            std::ranges::count_if(requests_, has_path_part(path_part)), count);
     });
 }
 

@@ -41,7 +41,9 @@ private:
     /// When so many more bytes will have passed.
     Instant book(std::size_t bytes) {
         const Duration needed = Duration(std::chrono::seconds(bytes)) / bytes_per_second_;
-        return busy_until_.update([&](Instant& until) { return until = std::max(until, Clock::now()) + needed; });
+        return busy_until_.update([&](Instant& until) {
+            return until = std::max(until, Clock::now()) + needed;
+        });
     }
 
     std::uint64_t bytes_per_second_;
@@ -87,7 +89,8 @@ Result<void> Server::start() {
     parts_->script.set_stopping(false);
     ServerOptions& options = parts_->options;
     parts_->listener.emplace(std::bind_front(&Parts::serve, parts_.get()));
-    options.port = TRY(parts_->listener->listen(options.port, name_certificate(options.certificate)));
+    options.port = TRY(
+        parts_->listener->listen(options.port, name_certificate(options.certificate)));
     return {};
 }
 

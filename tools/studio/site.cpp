@@ -43,10 +43,12 @@ Reply Site::answer(const Request& request) const {
 
 Reply Site::send_document(std::string_view text, const Request& request) const {
     const std::string site = fmt::format("https://{}/", request.header("Host").value_or(""));
-    return make_text_reply(200, replace_all(replace_all(text, SITE_MARK, site), GRANT_MARK, std::to_string(grant_)));
+    return make_text_reply(
+        200, replace_all(replace_all(text, SITE_MARK, site), GRANT_MARK, std::to_string(grant_)));
 }
 
-Reply Site::send_object(std::string_view grant, std::string_view name, const Request& request) const {
+Reply Site::send_object(std::string_view grant, std::string_view name,
+                        const Request& request) const {
     if (grant != std::to_string(grant_)) return {.status = 403};
     return make_file_reply(store_.object_path(name), request);
 }

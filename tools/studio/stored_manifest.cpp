@@ -22,7 +22,10 @@ Json value_or_null(const std::optional<T>& value) {
 Json describe_file(const ReleaseFile& file) {
     Json patches = Json::array();
     for (const ReleasePatch& patch : file.patches) {
-        patches.push_back({{"from", value_or_null(patch.from)}, {"sha256", patch.sha256}, {"size", patch.size}, {"chunks", patch.chunks}});
+        patches.push_back({{"from", value_or_null(patch.from)},
+                           {"sha256", patch.sha256},
+                           {"size", patch.size},
+                           {"chunks", patch.chunks}});
     }
     return {
         {"path", file.path},
@@ -44,9 +47,11 @@ Json describe_notes(const std::vector<Notes>& notes) {
 
 } // namespace
 
-IoResult<void> write_manifest(const Store& store, const Release& release, const ReleaseOptions& options) {
+IoResult<void> write_manifest(const Store& store, const Release& release,
+                              const ReleaseOptions& options) {
     Json files = Json::array();
-    for (const ReleaseFile& file : release.files) files.push_back(describe_file(file));
+    for (const ReleaseFile& file : release.files)
+        files.push_back(describe_file(file));
     const std::string digest = hash_bytes(files.dump());
 
     const Json manifest = {

@@ -58,7 +58,8 @@ bool Connection::complete(const std::function<int()>& call) {
         if (result == 1) return true;
         const int error = SSL_get_error(ssl_.get(), result);
         if (error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE) {
-            const auto direction = error == SSL_ERROR_WANT_READ ? Direction::Read : Direction::Write;
+            const auto direction =
+                error == SSL_ERROR_WANT_READ ? Direction::Read : Direction::Write;
             wait_for_socket(SSL_get_fd(ssl_.get()), direction, STOP_CHECK_INTERVAL);
         } else {
             ERR_clear_error();
@@ -69,7 +70,8 @@ bool Connection::complete(const std::function<int()>& call) {
 }
 
 TlsListener::TlsListener(Serve serve)
-    : serve_(std::move(serve)), context_(SSL_CTX_new(TLS_server_method()), SSL_CTX_free), port_(nullptr, BIO_free) {}
+    : serve_(std::move(serve)), context_(SSL_CTX_new(TLS_server_method()), SSL_CTX_free),
+      port_(nullptr, BIO_free) {}
 
 Result<std::uint16_t> TlsListener::listen(std::uint16_t port, std::string_view certificate) {
     if (!load_certificate(context_.get(), certificate)) {
@@ -83,7 +85,9 @@ Result<std::uint16_t> TlsListener::listen(std::uint16_t port, std::string_view c
     }
     const int listening = static_cast<int>(BIO_get_fd(port_.get(), nullptr));
     keep_from_child_processes(listening);
-    acceptor_ = std::jthread([this, listening](const std::stop_token& stop) { accept_until(stop, listening); });
+    acceptor_ = std::jthread([this, listening](const std::stop_token& stop) {
+        accept_until(stop, listening);
+    });
     return parse_integer<std::uint16_t>(BIO_get_accept_port(port_.get())).value_or(port);
 }
 

@@ -6,7 +6,8 @@
 namespace torvyn::studio {
 
 bool wait_for_socket(int socket, Direction direction, std::chrono::milliseconds limit) {
-    pollfd watch{.fd = socket, .events = direction == Direction::Read ? short{POLLIN} : short{POLLOUT}};
+    pollfd watch{
+        .fd = socket, .events = direction == Direction::Read ? short{POLLIN} : short{POLLOUT}};
     return poll(&watch, 1, static_cast<int>(limit.count())) > 0;
 }
 
