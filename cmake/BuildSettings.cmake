@@ -20,22 +20,7 @@ set(TORVYN_SIGNING_PUBLIC_KEY "${development_public_key}"
 set(TORVYN_CA_FILE ${TORVYN_DEVELOPMENT_KEYS}/authority.pem
     CACHE FILEPATH "Development only: the one authority to trust, in place of the system's")
 
-function(torvyn_require_match setting pattern expectation)
-    if(NOT "${${setting}}" MATCHES "${pattern}")
-        message(FATAL_ERROR "${setting} must be ${expectation}, not \"${${setting}}\".")
-    endif()
-endfunction()
-
-set(https_host "^https://[A-Za-z0-9.-]+(:[0-9]+)?")
-set(url_character "[^\"\\ ]")
-torvyn_require_match(TORVYN_GAME_SITE "${https_host}/$" "an https root that ends in a slash")
-torvyn_require_match(TORVYN_STUDIO_SITE "${https_host}(/${url_character}*)?/$"
-                     "an https address that ends in a slash")
-torvyn_require_match(TORVYN_CHAT_URL "${https_host}(/${url_character}*)?$" "an https address")
-torvyn_require_match(TORVYN_VIDEO_URL "${https_host}(/${url_character}*)?$" "an https address")
-string(REPEAT "[A-Za-z0-9+/]" 42 base64_digits)
-torvyn_require_match(TORVYN_SIGNING_PUBLIC_KEY "^${base64_digits}[AEIMQUYcgkosw048]=$"
-                     "32 bytes in Base64")
+include(CheckSettings)
 
 string(REGEX REPLACE "^https://([^:/]+).*" "\\1" TORVYN_GAME_HOST ${TORVYN_GAME_SITE})
 set(TORVYN_CA_PEM "")

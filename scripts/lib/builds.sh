@@ -10,20 +10,25 @@ host_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
 )
 wine_packages=(wine wine64)
+desktop_packages=(python3 xvfb openbox trayer xdotool x11-utils imagemagick)
 
-# build_preset PRESET [TARGET...]: installs what the preset needs, configures it and builds.
-build_preset() {
-    local preset=$1 options=() libraries
-    shift
+# configure_preset PRESET FOLDER [OPTION...]: installs what the preset needs and configures FOLDER.
+configure_preset() {
+    local preset=$1 folder=$2 options=("${@:3}") libraries
     install_packages "${host_packages[@]}"
     if [[ $preset == windows ]]; then
-        install_packages "${wine_packages[@]}"
         libraries=$("$root/scripts/windows-libraries")
         options+=("-DCMAKE_PREFIX_PATH=$libraries")
     fi
+    mkdir -p "$folder"
+    logged "$folder/configure.log" cmake -S "$root" -B "$folder" --preset "$preset" "${options[@]}"
+}
 
+# build_preset PRESET [TARGET...]: builds in the preset's own folder.
+build_preset() {
+    local preset=$1
+    shift
+    configure_preset "$preset" "$root/build/$preset"
     say "Building $preset"
-    mkdir -p "$root/build"
-    logged "$root/build/configure-$preset.log" cmake -S "$root" --preset "$preset" "${options[@]}"
     cmake --build "$root/build/$preset" ${1:+--target "$@"}
 }
