@@ -30,7 +30,8 @@ protected:
     StudioServer() { studio.publish({{"game.exe", CONTENT}}); }
 
     std::string fetch_object(std::vector<HttpHeader> headers = {}) const {
-        return fetch({.url = studio.url("objects/1/" + hash_bytes(CONTENT)), .headers = std::move(headers)});
+        return fetch(
+            {.url = studio.url("objects/1/" + hash_bytes(CONTENT)), .headers = std::move(headers)});
     }
 
     LocalStudio studio;

@@ -1,0 +1,14 @@
+#include "platform/network.h"
+
+namespace torvyn {
+
+std::optional<ProxySettings> find_proxy_settings(std::string_view) {
+    return std::nullopt;
+}
+
+bool is_server_trusted(void*, std::string_view) {
+    // OpenSSL finishes a handshake only after it has checked both the chain and the name.
+    return true;
+}
+
+} // namespace torvyn
