@@ -165,7 +165,7 @@ Reply AccountService::issue_handover(const Call& call) {
     const Handover handover{
         .value = make_token(), .game = call.text("game"), .build = call.text("build")};
     const auto release = read_latest_release(site_.store(), handover.game);
-    if (!release || release->build != handover.build) return refuse(409, "update_required");
+    if (!release || release->build != handover.build) return refuse(426, "update_required");
     handovers_.update([&](std::vector<Handover>& issued) { issued.push_back(handover); });
     return send_json({{"handover", handover.value}});
 }
