@@ -7,7 +7,7 @@ host_packages=(
     g++ cmake ninja-build ccache pkgconf openssl zstd
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev
     libcurl4-openssl-dev libssl-dev libzstd-dev nlohmann-json3-dev libexpected-dev libfmt-dev
-    libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+    libgtest-dev libgmock-dev libcpp-httplib-dev
 )
 wine_packages=(wine wine64)
 desktop_packages=(python3 xvfb openbox trayer xdotool x11-utils imagemagick)

@@ -1,7 +1,5 @@
 #include "platform/network.h"
 
-#include <memory>
-
 #include <windows.h>
 
 #include <winhttp.h>
@@ -15,13 +13,13 @@ constexpr int SCRIPT_TIMEOUT_MS = 2000;
 
 /// Frees a text that WinHTTP allocated, and gives it as UTF-8.
 std::string take_text(wchar_t* text) {
-    const std::unique_ptr<void, decltype(&GlobalFree)> owned(text, GlobalFree);
-    return text == nullptr ? std::string() : to_utf8(reinterpret_cast<const char16_t*>(text));
+    const auto owned = own(text, GlobalFree);
+    return text == nullptr ? std::string() : from_wide(text);
 }
 
 /// What the configuration script says; none when there is no script to be found or run.
 std::optional<ProxySettings> run_script(std::string_view url, WINHTTP_AUTOPROXY_OPTIONS options) {
-    const std::unique_ptr<void, decltype(&WinHttpCloseHandle)> session(
+    const auto session = own(
         WinHttpOpen(nullptr, WINHTTP_ACCESS_TYPE_NO_PROXY, nullptr, nullptr, 0),
         WinHttpCloseHandle);
     if (!session) return std::nullopt;
