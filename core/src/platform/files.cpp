@@ -46,7 +46,7 @@ IoResult<void> FileSystem::write(const Path& path, std::string_view bytes) {
 }
 
 IoResult<void> FileSystem::replace(const Path& path, std::string_view bytes) {
-    const Path partial = with_suffix(path, ".partial");
+    const Path partial = get_partial_path(path);
     TRY(write(partial, bytes));
     return move(partial, path);
 }
@@ -79,6 +79,10 @@ bool FileSystem::exists(const Path& path) {
 bool FileSystem::is_file(const Path& path) {
     const auto status = examine_target(path);
     return status && status->kind == FileKind::File;
+}
+
+Path get_partial_path(const Path& path) {
+    return with_suffix(path, ".partial");
 }
 
 std::optional<DiskSpace> get_disk_free_space(const Path& path, FileSystem& files) {

@@ -99,8 +99,7 @@ public:
 
     IoResult<std::string> read(const Path& path);
     IoResult<void> write(const Path& path, std::string_view bytes);
-    /// Writes "<path>.partial" and moves that over the path, so a failure leaves the old file
-    /// whole.
+    /// Writes a partial file and moves that over the path, so a failure leaves the old file whole.
     IoResult<void> replace(const Path& path, std::string_view bytes);
     /// With every missing folder above it. An existing folder is fine.
     IoResult<void> create_folders(const Path& folder);
@@ -115,6 +114,9 @@ public:
 
 /// The machine's own disks.
 FileSystem& system_files();
+
+/// Where `replace` writes first, and what its failure may leave behind.
+Path get_partial_path(const Path& path);
 
 /// The space on the volume of the path's nearest existing ancestor.
 std::optional<DiskSpace> get_disk_free_space(const Path& path, FileSystem& files = system_files());

@@ -26,8 +26,12 @@ bool create_shortcut(const Path& shortcut, std::string_view description, const P
     FileSystem& files = system_files();
     if (!files.examine_target(target) || !is_valid_unicode(target.parent_path())) return false;
     const auto content = encode_shortcut(description, target);
-    return content && shortcut.has_parent_path() && files.create_folders(shortcut.parent_path()) &&
-           files.replace(shortcut, *content);
+    const Path folder = shortcut.parent_path();
+    if (!content || folder.empty() || !files.create_folders(folder)) return false;
+
+    if (files.replace(shortcut, *content)) return true;
+    files.remove_file(get_partial_path(shortcut)).ignore();
+    return false;
 }
 
 } // namespace torvyn

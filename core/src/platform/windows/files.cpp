@@ -1,0 +1,233 @@
+#include "platform/files.h"
+
+#include <algorithm>
+
+#include "base/units.h"
+#include "platform/windows/system.h"
+
+namespace torvyn {
+namespace {
+
+/// File times count 100 nanoseconds from 1601.
+constexpr std::uint64_t UNIX_EPOCH_TICKS = 116'444'736'000'000'000;
+constexpr std::uint64_t TICKS_PER_MILLISECOND = 10'000;
+
+/// Windows refuses very large reads and writes on some drives.
+constexpr std::size_t MAX_TRANSFER_BYTES = 16 * MIB;
+
+std::uint64_t join_halves(DWORD high, DWORD low) {
+    return std::uint64_t{high} << 32 | low;
+}
+
+IoResult<Handle> open_handle(const Path& path, DWORD access, DWORD disposition, DWORD flags) {
+    constexpr DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    const std::wstring name = to_system_path(path);
+    return own_handle(
+        CreateFileW(name.c_str(), access, share, nullptr, disposition, flags, nullptr));
+}
+
+/// Opens a file or a folder only to ask about it, which no other program's use of it prevents.
+IoResult<Handle> open_to_examine(const Path& path, DWORD flags = 0) {
+    return open_handle(
+        path, FILE_READ_ATTRIBUTES, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | flags);
+}
+
+// Cloud and compressed files are reparse points too, but they stand for nothing else. Wine gives
+// its links no tag.
+bool is_link(const Path& path, DWORD attributes) {
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) return false;
+    FILE_ATTRIBUTE_TAG_INFO info{};
+    if (const auto handle = open_to_examine(path, FILE_FLAG_OPEN_REPARSE_POINT)) {
+        GetFileInformationByHandleEx(handle->get(), FileAttributeTagInfo, &info, sizeof info);
+    }
+    return info.ReparseTag == 0 || IsReparseTagNameSurrogate(info.ReparseTag);
+}
+
+/// `info` is any of the system's records of a file, which all name these members alike.
+FileStatus to_status(const auto& info, bool link) {
+    const FILETIME& time = info.ftLastWriteTime;
+    const std::uint64_t ticks = join_halves(time.dwHighDateTime, time.dwLowDateTime);
+    FileStatus status{
+        .modified = (std::max(ticks, UNIX_EPOCH_TICKS) - UNIX_EPOCH_TICKS) / TICKS_PER_MILLISECOND};
+    if (link) {
+        status.kind = FileKind::Link;
+    } else if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        status.kind = FileKind::Folder;
+    } else {
+        status.size = join_halves(info.nFileSizeHigh, info.nFileSizeLow);
+    }
+    return status;
+}
+
+/// Calls DeleteFileW or RemoveDirectoryW, which both refuse what is marked read-only.
+IoResult<void> remove_with(BOOL (*remove)(const wchar_t*), const Path& path) {
+    const std::wstring name = to_system_path(path);
+    auto removed = check_call(remove(name.c_str()));
+    if (removed || removed.error().kind != IoErrorKind::AccessDenied) return removed;
+
+    const DWORD attributes = GetFileAttributesW(name.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY) == 0) {
+        return removed;
+    }
+    SetFileAttributesW(name.c_str(), FILE_ATTRIBUTE_NORMAL);
+    removed = check_call(remove(name.c_str()));
+    if (!removed) SetFileAttributesW(name.c_str(), attributes);
+    return removed;
+}
+
+class WindowsFile final : public File {
+public:
+    WindowsFile(Handle handle, bool appends) : handle_(std::move(handle)), appends_(appends) {}
+
+    IoResult<std::size_t> read(std::span<char> buffer) override {
+        const DWORD wanted = std::min(buffer.size(), MAX_TRANSFER_BYTES);
+        DWORD count = 0;
+        TRY(check_call(ReadFile(handle_.get(), buffer.data(), wanted, &count, nullptr)));
+        return count;
+    }
+
+    IoResult<void> write(std::string_view bytes) override {
+        while (!bytes.empty()) {
+            OVERLAPPED at_end{};
+            at_end.Offset = at_end.OffsetHigh = MAXDWORD;
+            DWORD count = std::min(bytes.size(), MAX_TRANSFER_BYTES);
+            TRY(check_call(WriteFile(
+                handle_.get(), bytes.data(), count, &count, appends_ ? &at_end : nullptr)));
+            bytes.remove_prefix(count);
+        }
+        return {};
+    }
+
+    IoResult<void> seek(std::uint64_t offset) override {
+        const LARGE_INTEGER position{.QuadPart = static_cast<LONGLONG>(offset)};
+        return check_call(SetFilePointerEx(handle_.get(), position, nullptr, FILE_BEGIN));
+    }
+
+    IoResult<void> resize(std::uint64_t size) override {
+        FILE_END_OF_FILE_INFO end{.EndOfFile = {.QuadPart = static_cast<LONGLONG>(size)}};
+        return check_call(
+            SetFileInformationByHandle(handle_.get(), FileEndOfFileInfo, &end, sizeof end));
+    }
+
+    IoResult<void> flush() override { return check_call(FlushFileBuffers(handle_.get())); }
+
+private:
+    Handle handle_;
+    bool appends_;
+};
+
+class WindowsFiles final : public FileSystem {
+public:
+    IoResult<std::unique_ptr<File>> open(const Path& path, OpenMode mode) override {
+        const bool reads_only = mode == OpenMode::Read;
+        const DWORD access = reads_only ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
+        const DWORD creation = mode == OpenMode::CreateNew ? CREATE_NEW : OPEN_ALWAYS;
+        Handle handle = TRY(open_handle(path, access, reads_only ? OPEN_EXISTING : creation, 0));
+        auto file = std::make_unique<WindowsFile>(std::move(handle), mode == OpenMode::Append);
+        // CREATE_ALWAYS would refuse a hidden file.
+        if (mode == OpenMode::Replace) TRY(file->resize(0));
+        return file;
+    }
+
+    IoResult<FileStatus> examine(const Path& path) override {
+        const std::wstring name = to_system_path(path);
+        WIN32_FILE_ATTRIBUTE_DATA info{};
+        TRY(check_call(GetFileAttributesExW(name.c_str(), GetFileExInfoStandard, &info)));
+        return to_status(info, is_link(path, info.dwFileAttributes));
+    }
+
+    IoResult<FileStatus> examine_target(const Path& path) override {
+        const Handle handle = TRY(open_to_examine(path));
+        BY_HANDLE_FILE_INFORMATION info{};
+        TRY(check_call(GetFileInformationByHandle(handle.get(), &info)));
+        return to_status(info, false);
+    }
+
+    IoResult<std::vector<FolderEntry>> list(const Path& folder) override {
+        if (folder.empty()) return fail(make_system_error(ERROR_PATH_NOT_FOUND));
+        const std::wstring pattern = to_system_path(folder / "*");
+        WIN32_FIND_DATAW info{};
+        HANDLE first = FindFirstFileExW(
+            pattern.c_str(), FindExInfoBasic, &info, FindExSearchNameMatch, nullptr, 0);
+
+        std::vector<FolderEntry> entries;
+        // An empty root does not even hold "." and "..".
+        if (first == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_NOT_FOUND) return entries;
+        TRY(check_call(first != INVALID_HANDLE_VALUE));
+        const auto search = own(first, FindClose);
+        do {
+            const std::wstring_view name = info.cFileName;
+            if (name == L"." || name == L"..") continue;
+            entries.push_back(
+                {name, to_status(info, is_link(folder / name, info.dwFileAttributes))});
+        } while (FindNextFileW(search.get(), &info));
+        TRY(check_call(GetLastError() == ERROR_NO_MORE_FILES));
+        return entries;
+    }
+
+    IoResult<Path> resolve(const Path& path) override {
+        const Handle handle = TRY(open_to_examine(path));
+        std::wstring resolved = receive_text([&](wchar_t* buffer, DWORD capacity) {
+            return GetFinalPathNameByHandleW(handle.get(), buffer, capacity, VOLUME_NAME_DOS);
+        });
+        TRY(check_call(!resolved.empty()));
+        return Path(std::move(resolved));
+    }
+
+    IoResult<DiskSpace> measure_volume(const Path& path) override {
+        // The call takes only a folder, and that of a network share only with a final backslash.
+        const Path whole = to_system_path(path);
+        const std::wstring folder = ((is_file(whole) ? whole.parent_path() : whole) / "").native();
+        ULARGE_INTEGER free{};
+        ULARGE_INTEGER total{};
+        TRY(check_call(GetDiskFreeSpaceExW(folder.c_str(), &free, &total, nullptr)));
+        return DiskSpace{free.QuadPart, total.QuadPart};
+    }
+
+    IoResult<std::uint64_t> measure_allocation(const Path& file) override {
+        const Handle handle = TRY(open_to_examine(file));
+        FILE_STANDARD_INFO info{};
+        TRY(check_call(
+            GetFileInformationByHandleEx(handle.get(), FileStandardInfo, &info, sizeof info)));
+        return info.AllocationSize.QuadPart;
+    }
+
+    IoResult<void> create_folder(const Path& folder) override {
+        return check_call(CreateDirectoryW(to_system_path(folder).c_str(), nullptr));
+    }
+
+    IoResult<void> move(const Path& from, const Path& to) override {
+        return check_call(MoveFileExW(
+            to_system_path(from).c_str(), to_system_path(to).c_str(), MOVEFILE_REPLACE_EXISTING));
+    }
+
+    IoResult<void> copy(const Path& from, const Path& to) override {
+        return check_call(CopyFileExW(to_system_path(from).c_str(), to_system_path(to).c_str(),
+                                      nullptr, nullptr, nullptr, 0));
+    }
+
+    IoResult<void> remove_file(const Path& path) override {
+        // A link to a folder is itself a folder, if an empty one.
+        const DWORD attributes = GetFileAttributesW(to_system_path(path).c_str());
+        const bool is_folder_link = attributes != INVALID_FILE_ATTRIBUTES &&
+                                    (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
+                                    is_link(path, attributes);
+        return remove_with(is_folder_link ? RemoveDirectoryW : DeleteFileW, path);
+    }
+
+    IoResult<void> remove_empty_folder(const Path& folder) override {
+        return remove_with(RemoveDirectoryW, folder);
+    }
+
+    IoResult<void> make_executable(const Path& /*file*/) override { return {}; }
+};
+
+} // namespace
+
+FileSystem& system_files() {
+    // Never destroyed: a worker may still use it while the program ends.
+    static auto* const files = new WindowsFiles;
+    return *files;
+}
+
+} // namespace torvyn

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "base/build_settings.h"
+#include "brand/brand.h"
+#include "support/sandbox.h"
+#include "support/test_files.h"
+
+namespace torvyn::test {
+namespace {
+
+class Brand : public testing::Test {
+protected:
+    static BrandConfig load(std::string_view text) {
+        write_file(get_brand_path(), text);
+        return load_brand();
+    }
+
+private:
+    Sandbox sandbox_;
+};
+
+TEST_F(Brand, IsTheBuiltInOneWithoutAFile) {
+    const BrandConfig brand = load_brand();
+    EXPECT_EQ(brand.client_name, "Torvyn Client");
+    EXPECT_EQ(brand.website_label, GAME_HOST);
+}
+
+TEST_F(Brand, AFileOverridesOnlyTheKeysThatItGives) {
+    BrandConfig expected = load_embedded_brand();
+    expected.app_id = "id";
+    expected.studio_name = "";
+    EXPECT_EQ(
+        load(R"({"studio_name": "", "Client_Name": "x", "app_id": "id", "y": [{}]})"), expected);
+    EXPECT_EQ(load(R"(["id", ""])"), expected);
+}
+
+TEST_F(Brand, AFileThatIsBrokenAnywhereIsNotUsedAtAll) {
+    for (const auto* text : {
+             R"({"client_name": "x", "publisher": null})",
+             R"({"client_name": "x", "client_name": "x"})",
+             R"({"client_name": "x"} {})",
+             "{\"client_name\": \"\xFF\"}",
+             R"(["1","2","3","4","5","6","7","8","9","10","11","12","13","14","15"])",
+         }) {
+        EXPECT_EQ(load(text), load_embedded_brand()) << text;
+    }
+}
+
+} // namespace
+} // namespace torvyn::test
