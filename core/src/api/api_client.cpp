@@ -54,8 +54,9 @@ ApiClient build_api_client(std::string_view client_version, std::string_view sit
     };
 }
 
-ApiResult<json::Value> post_json(const ApiClient& client, std::string_view path,
-                                 std::optional<std::string_view> token, json::Object body) {
+ApiResult<json::Value>
+post_json(const ApiClient& client, std::string_view path, std::optional<std::string_view> token,
+          json::Object body, std::function<bool()> should_abort) {
     json::sort_by_key(body);
     auto response = client.http.send({
         .url = client.base + std::string(path),
@@ -63,6 +64,7 @@ ApiResult<json::Value> post_json(const ApiClient& client, std::string_view path,
         .bearer_token = std::optional<std::string>(token),
         .body = json::write_compact(std::move(body)),
         .timeout = API_REQUEST_TIMEOUT,
+        .should_abort = std::move(should_abort),
     });
     if (!response) return fail(ApiError{.code = ApiError::UNREACHABLE});
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,8 +32,9 @@ struct ApiClient {
 ApiClient build_api_client(std::string_view client_version, std::string_view site = GAME_SITE);
 
 /// Makes one account request, and gives the value of a reply that reports success.
-ApiResult<json::Value> post_json(const ApiClient& client, std::string_view path,
-                                 std::optional<std::string_view> token, json::Object body);
+ApiResult<json::Value>
+post_json(const ApiClient& client, std::string_view path, std::optional<std::string_view> token,
+          json::Object body, std::function<bool()> should_abort = nullptr);
 
 /// The launcher version that the service last demanded; none until it demands one.
 std::optional<std::string> read_minimum_version(const ApiClient& client);

@@ -6,9 +6,10 @@
 namespace torvyn {
 
 ApiResult<Manifest> request_manifest(const ApiClient& client, std::string_view token,
-                                     std::string_view game) {
+                                     std::string_view game, std::function<bool()> should_abort) {
     const json::Object body{{"game", game}, {"platform", PLATFORM_ID}};
-    const auto reply = TRY(post_json(client, "download/manifest", token, body));
+    const auto reply = TRY(
+        post_json(client, "download/manifest", token, body, std::move(should_abort)));
     return read_manifest_reply(reply, game, SIGNING_PUBLIC_KEY);
 }
 

@@ -22,6 +22,13 @@ bool has_folder_name(const Path& folder, std::string_view folder_name);
 Path record_path(const Path& install_folder);
 Path staging_dir(const Path& install_folder);
 
+/// Where the download or the rebuilt file with this SHA-256 waits to be placed.
+Path object_path(const Path& install_folder, std::string_view sha256);
+/// The list of an object's finished chunks.
+Path sidecar_path(const Path& object);
+/// Where a file is written before it is moved to its name.
+Path partial_path(const Path& file);
+
 /// Where a file of a release lies. Refuses an unsafe path, and one that enters `CLIENT_FOLDER`.
 DownloadResult<Path> locate_game_file(const Path& install_folder, std::string_view manifest_path);
 
@@ -43,6 +50,9 @@ DownloadResult<void> discard_link(const Path& path, FileSystem& files);
 /// Opens one of the launcher's own files for writing, never through a link.
 DownloadResult<std::unique_ptr<File>>
 open_own_file(const Path& path, OpenMode mode, FileSystem& files);
+
+/// Deletes an object and its sidecar as far as it can.
+void remove_object(const Path& object, FileSystem& files);
 
 /// Deletes the staging folder as far as it can.
 void remove_staging(const Path& install_folder, FileSystem& files = system_files());

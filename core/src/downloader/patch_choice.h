@@ -4,14 +4,13 @@
 #include <optional>
 #include <string>
 
-#include "base/units.h"
+#include "downloader/install_pass.h"
 #include "downloader/install_record.h"
-#include "manifest/manifest.h"
 
 namespace torvyn {
 
-/// A delta needs its whole base in memory, so a larger file is never one.
-constexpr std::uint64_t MAX_BASE_BYTES = 2 * GIB;
+/// None unless the path is a plain file of at most 2 GiB: a delta needs its whole base in memory.
+std::optional<FileStatus> examine_base(const Path& path, FileSystem& files);
 
 /// The SHA-256 of the installed file that a delta would start from; none when there is no such
 /// file.
@@ -19,8 +18,7 @@ using BaseHash = std::optional<std::string>;
 
 /// None, without a look at the disk, for a file that has no delta.
 DownloadResult<BaseHash>
-base_file_hash(const Path& install_folder, const FileEntry& file, const InstalledIndex& index,
-               const TransferControl& control, FileSystem& files);
+base_file_hash(const InstallPass& pass, const FileEntry& file, const InstalledIndex& index);
 
 bool is_usable_patch(const FileEntry& file, const BaseHash& base, const Patch& patch);
 

@@ -1,0 +1,114 @@
+#include "downloader/chunk_download.h"
+
+#include <algorithm>
+#include <array>
+
+#include <fmt/core.h>
+
+#include "base/digest.h"
+#include "downloader/install_folder.h"
+#include "downloader/resume.h"
+
+namespace torvyn {
+namespace {
+
+using namespace std::chrono_literals;
+using enum DownloadError::Kind;
+
+constexpr Duration REQUEST_TIMEOUT = 600s;
+/// One for each attempt, taken when it has failed.
+constexpr std::array RETRY_PAUSES = {1s, 2s, 4s};
+constexpr double MAX_THROTTLE_SECONDS = 2;
+
+/// A request that the player's Pause or Cancel broke off is no failure of the network.
+DownloadError explain_interruption(const TransferControl& control) {
+    const auto running = control.check();
+    return running ? DownloadError{Network} : running.error();
+}
+
+DownloadResult<HttpResponse> request_chunk(const DownloadContext& context, const ChunkRef& chunk) {
+    const TransferControl& control = context.pass.control;
+    HttpRequest request{
+        .url = context.pass.manifest.object_url + chunk.job->name,
+        .timeout = REQUEST_TIMEOUT,
+        .should_abort = [&control] { return control.is_stopped(); },
+    };
+    if (chunk.job->is_chunked()) {
+        const std::uint64_t last = chunk.offset + chunk.length - 1;
+        request.headers.push_back({"Range", fmt::format("bytes={}-{}", chunk.offset, last)});
+    }
+    auto response = context.connection.http.send(std::move(request));
+    if (!response) return fail(explain_interruption(control));
+
+    const std::uint16_t status = response->status();
+    if (status == 403 || status == 404 || status == 410) return fail(DownloadError{TokenExpired});
+    if (status != (chunk.job->is_chunked() ? 206 : 200)) return fail(DownloadError{Network});
+    return std::move(*response);
+}
+
+DownloadResult<std::unique_ptr<File>> open_object(const InstallPass& pass, const ChunkRef& chunk) {
+    const Path path = object_path(pass.folder, chunk.job->name);
+    if (!chunk.job->is_chunked()) return open_own_file(path, OpenMode::Replace, pass.machine.files);
+    auto object = TRY(open_own_file(path, OpenMode::Write, pass.machine.files));
+    TRY(object->seek(chunk.offset).map_error(map_io_error));
+    return object;
+}
+
+/// Waits for as long as the requests together are ahead of the rate limit.
+void throttle(DownloadContext& context, std::size_t arrived) {
+    const std::uint64_t rate_limit = context.connection.rate_limit;
+    if (rate_limit == 0) return;
+    const Machine& machine = context.pass.machine;
+    const auto counted = static_cast<double>(context.throttle_counter += arrived);
+    const double ahead = counted / static_cast<double>(rate_limit) -
+                         seconds_between(context.start, machine.now());
+    if (ahead <= 0) return;
+    const std::chrono::duration<double> pause(std::min(ahead, MAX_THROTTLE_SECONDS));
+    machine.wait(std::chrono::round<Duration>(pause), context.pass.control);
+}
+
+/// `received` counts the bytes that the attempt has added to the progress.
+DownloadResult<void> attempt_chunk(DownloadContext& context, const ChunkRef& chunk,
+                                   std::uint64_t& received) {
+    const InstallPass& pass = context.pass;
+    HttpResponse response = TRY(request_chunk(context, chunk));
+    const auto object = TRY(open_object(pass, chunk));
+    Sha256 hash;
+    for (;;) {
+        const auto piece = response.read_piece();
+        if (!piece) return fail(explain_interruption(pass.control));
+        if (piece->empty()) break;
+        if (piece->size() > chunk.length - received) return fail(DownloadError{Corrupt});
+        hash.add(*piece);
+        TRY(object->write(*piece).map_error(map_io_error));
+        received += piece->size();
+        context.downloaded += piece->size();
+        throttle(context, piece->size());
+    }
+    if (received != chunk.length) return fail(DownloadError{Network});
+    if (hash.finish() != chunk.sha256()) return fail(DownloadError{Corrupt});
+    if (!chunk.job->is_chunked()) return {};
+
+    const std::lock_guard lock(context.sidecar_lock);
+    return record_chunk(pass, chunk);
+}
+
+} // namespace
+
+DownloadResult<void> download_chunk(DownloadContext& context, const ChunkRef& chunk) {
+    const InstallPass& pass = context.pass;
+    TRY(pass.control.check());
+    DownloadResult<void> result;
+    for (const Duration pause : RETRY_PAUSES) {
+        std::uint64_t received = 0;
+        result = attempt_chunk(context, chunk, received);
+        if (result) break;
+        context.downloaded -= received;
+        if (result.error().kind != Network && result.error().kind != Corrupt) break;
+        pass.machine.wait(pause, pass.control);
+        TRY(pass.control.check());
+    }
+    return result;
+}
+
+} // namespace torvyn

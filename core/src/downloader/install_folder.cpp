@@ -1,0 +1,122 @@
+#include "downloader/install_folder.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "base/text.h"
+#include "manifest/paths.h"
+
+namespace torvyn {
+namespace {
+
+bool is_plain_folder(const Path& path, FileSystem& files) {
+    const auto status = files.examine(path);
+    return status && status->kind == FileKind::Folder;
+}
+
+/// The paths from just below `root` down to `folder`, which lies within it.
+std::vector<Path> list_levels(const Path& root, const Path& folder) {
+    std::vector<Path> levels;
+    Path level = root;
+    for (const Path& part : folder.lexically_relative(root)) {
+        if (part != ".") levels.push_back(level /= part);
+    }
+    return levels;
+}
+
+} // namespace
+
+Path append_game_folder(const Path& parent, std::string_view folder_name) {
+    return has_folder_name(parent, folder_name) ? parent : parent / to_path(folder_name);
+}
+
+bool has_folder_name(const Path& folder, std::string_view folder_name) {
+    // After a final separator the last part is empty.
+    const Path name = folder.has_filename() ? folder.filename() : folder.parent_path().filename();
+    return equals_ignoring_ascii_case(to_text(name), folder_name);
+}
+
+Path record_path(const Path& install_folder) {
+    return install_folder / CLIENT_FOLDER / "installed.json";
+}
+
+Path staging_dir(const Path& install_folder) {
+    return install_folder / CLIENT_FOLDER / "staging";
+}
+
+Path object_path(const Path& install_folder, std::string_view sha256) {
+    return staging_dir(install_folder) / sha256;
+}
+
+Path sidecar_path(const Path& object) {
+    return with_suffix(object, ".chunks");
+}
+
+Path partial_path(const Path& file) {
+    return with_suffix(file, ".partial");
+}
+
+DownloadResult<Path> locate_game_file(const Path& install_folder, std::string_view manifest_path) {
+    // Such a file would overwrite the record, or be deleted with the staging folder.
+    const std::string_view first_part = manifest_path.substr(0, manifest_path.find('/'));
+    if (equals_ignoring_ascii_case(first_part, CLIENT_FOLDER)) {
+        return fail(make_io_error("reserved path"));
+    }
+    return join_manifest_path(install_folder, manifest_path).map_error(make_io_error);
+}
+
+DownloadResult<void> ensure_install_folder(const Path& install_folder, FileSystem& files) {
+    TRY(files.create_folders(install_folder).map_error(map_io_error));
+    if (is_plain_folder(install_folder, files)) return {};
+    return fail(make_io_error("install folder is not a plain folder"));
+}
+
+DownloadResult<void> ensure_plain_folders(const Path& root, const Path& folder, FileSystem& files) {
+    if (!is_within(folder, root)) return fail(make_io_error("outside root"));
+    for (const Path& level : list_levels(root, folder)) {
+        const auto status = files.examine(level);
+        if (!status) {
+            TRY(files.create_folder(level).map_error(map_io_error));
+        } else if (status->kind != FileKind::Folder) {
+            return fail(make_io_error("unexpected folder"));
+        }
+    }
+    return {};
+}
+
+bool are_plain_folders(const Path& root, const Path& folder, FileSystem& files) {
+    return is_within(folder, root) &&
+           std::ranges::all_of(list_levels(root, folder), [&](const Path& level) {
+               return is_plain_folder(level, files);
+           });
+}
+
+std::optional<FileStatus> examine_plain_file(const Path& path, FileSystem& files) {
+    const auto status = files.examine(path);
+    if (!status || status->kind != FileKind::File) return std::nullopt;
+    return *status;
+}
+
+DownloadResult<void> discard_link(const Path& path, FileSystem& files) {
+    const auto status = files.examine(path);
+    if (!status || status->kind != FileKind::Link) return {};
+    return files.remove_file(path).map_error(map_io_error);
+}
+
+DownloadResult<std::unique_ptr<File>>
+open_own_file(const Path& path, OpenMode mode, FileSystem& files) {
+    TRY(discard_link(path, files));
+    return files.open(path, mode).map_error(map_io_error);
+}
+
+void remove_object(const Path& object, FileSystem& files) {
+    files.remove_file(object).ignore();
+    files.remove_file(sidecar_path(object)).ignore();
+}
+
+void remove_staging(const Path& install_folder, FileSystem& files) {
+    const Path staging = staging_dir(install_folder);
+    if (is_plain_folder(staging.parent_path(), files)) files.remove_tree(staging).ignore();
+}
+
+} // namespace torvyn

@@ -1,0 +1,105 @@
+#include "downloader/place.h"
+
+#include <unordered_map>
+
+#include "base/text.h"
+#include "downloader/install_folder.h"
+#include "downloader/leftovers.h"
+#include "platform/process.h"
+
+namespace torvyn {
+namespace {
+
+/// Makes the folders above the file's place, and refuses a place that holds anything but a file.
+DownloadResult<Path> prepare_target(const InstallPass& pass, const FileEntry& file) {
+    Path target = TRY(locate_game_file(pass.folder, file.path));
+    TRY(ensure_plain_folders(pass.folder, target.parent_path(), pass.machine.files));
+    const auto status = pass.machine.files.examine(target);
+    if (status && status->kind != FileKind::File) {
+        return fail(make_io_error("unexpected entry at target"));
+    }
+    return target;
+}
+
+/// Files with the same content share one object: its last user gets it, the others a copy.
+DownloadResult<void> place_file(const InstallPass& pass, const FileEntry& file, bool is_last_user) {
+    FileSystem& files = pass.machine.files;
+    const Path target = TRY(prepare_target(pass, file));
+    const Path object = object_path(pass.folder, file.sha256);
+    if (!is_last_user) {
+        return retry_while_locked([&] { return files.copy(object, target); }, pass.machine);
+    }
+    TRY(retry_while_locked([&] { return files.move(object, target); }, pass.machine));
+    files.remove_file(sidecar_path(object)).ignore();
+    return {};
+}
+
+DownloadResult<void> place_needed_files(const InstallPass& pass, const NeededFiles& needed) {
+    std::unordered_map<std::string_view, const FileEntry*> last_users;
+    for (const FileEntry* file : needed) {
+        last_users[file->sha256] = file;
+    }
+    for (std::size_t placed = 0; const FileEntry* file : needed) {
+        pass.report(count_items(TransferPhase::Placing, placed++, needed.size()));
+        TRY(place_file(pass, *file, last_users[file->sha256] == file));
+    }
+    return {};
+}
+
+/// Every file passes through here, so also one that an interrupted run placed gets its mark.
+DownloadResult<InstalledFile> finish_file(const InstallPass& pass, const FileEntry& file) {
+    FileSystem& files = pass.machine.files;
+    const Path target = TRY(locate_game_file(pass.folder, file.path));
+    const FileStatus status = TRY(files.examine_target(target).map_error(map_io_error));
+    if (status.size != file.size) return fail(DownloadError{DownloadError::Kind::Corrupt});
+    if (file.executable || equals_ignoring_ascii_case(file.path, pass.manifest.launch)) {
+        TRY(files.make_executable(target).map_error(map_io_error));
+    }
+    return InstalledFile{
+        .path = file.path,
+        .size = file.size,
+        .sha256 = file.sha256,
+        .modified = status.modified,
+    };
+}
+
+DownloadResult<Installed> record_release(const InstallPass& pass) {
+    const Manifest& manifest = pass.manifest;
+    Installed record{
+        .version = manifest.version,
+        .build = manifest.build,
+        .launch = manifest.launch,
+        .arguments = manifest.arguments,
+        .complete = true,
+    };
+    for (const FileEntry& file : manifest.files) {
+        record.files.push_back(TRY(finish_file(pass, file)));
+    }
+    TRY(write_installed(pass.folder, record, pass.machine));
+    return record;
+}
+
+} // namespace
+
+DownloadResult<Installed> place_files(const InstallPass& pass, const NeededFiles& needed) {
+    FileSystem& files = pass.machine.files;
+    if (is_process_running_in(pass.folder)) return fail(make_io_error("game running"));
+    TRY(ensure_install_folder(pass.folder, files));
+
+    // The old rows stay, so that a run after an interruption still knows what is stale.
+    Installed old_record = read_installed(pass.folder, files).value_or(Installed());
+    old_record.complete = false;
+    TRY(write_installed(pass.folder, old_record, pass.machine));
+
+    const Leftovers leftovers(pass, old_record);
+    leftovers.clear_the_way();
+    TRY(place_needed_files(pass, needed));
+    leftovers.remove_stale_files();
+    leftovers.remove_unlisted_packages();
+
+    Installed record = TRY(record_release(pass));
+    remove_staging(pass.folder, files);
+    return record;
+}
+
+} // namespace torvyn
