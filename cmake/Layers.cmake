@@ -55,3 +55,13 @@ function(torvyn_add_tests folder)
     endif()
     add_test(NAME ${folder} COMMAND ${target} --gtest_brief=1)
 endfunction()
+
+# torvyn_add_test_program(<name> USES <layer>...)
+#
+# Builds programs/<name>.cpp beside the tests that start it.
+function(torvyn_add_test_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES")
+    add_executable(${name} programs/${name}.cpp)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    target_link_libraries(${name} PRIVATE ${arg_USES})
+endfunction()

@@ -31,7 +31,7 @@ ClientUninstall uninstall_client(const BrandConfig& brand, bool remove_data,
 ClientUninstall run_uninstall_client_task(const BrandConfig& brand, bool remove_data);
 
 /// Starts a hidden command that deletes both in about two seconds, so this is the last thing that
-/// the process does.
-void schedule_client_self_delete(const SelfDelete& target);
+/// the process does. False when it was not started, as for a path that it could misread.
+bool schedule_client_self_delete(const SelfDelete& target);
 
 } // namespace torvyn

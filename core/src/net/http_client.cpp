@@ -34,6 +34,10 @@ bool HttpResponse::is_success() const {
     return status() >= 200 && status() <= 299;
 }
 
+bool HttpResponse::is_error() const {
+    return status() >= 400 && status() <= 599;
+}
+
 std::optional<std::uint64_t> HttpResponse::content_length() const {
     return exchange_->content_length();
 }

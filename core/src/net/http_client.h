@@ -62,6 +62,8 @@ public:
     std::uint16_t status() const;
     /// True for a status from 200 to 299.
     bool is_success() const;
+    /// True for a status from 400 to 599.
+    bool is_error() const;
     std::optional<std::uint64_t> content_length() const;
 
     /// Waits for the next piece of the body, which is valid until the next call. It has at most

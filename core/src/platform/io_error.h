@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/result.h"
+#include "base/text.h"
 
 namespace torvyn {
 
@@ -32,5 +33,10 @@ using IoResult = Result<T, IoError>;
 
 /// A few words for the kind, such as "permission denied".
 std::string_view describe_error_kind(IoErrorKind kind);
+
+/// For `map_error`: makes a text of the pattern, with the system's own text in place of its "{}".
+inline auto explain_as(std::string_view pattern) {
+    return [pattern](const IoError& error) { return replace_all(pattern, "{}", error.message); };
+}
 
 } // namespace torvyn

@@ -19,6 +19,8 @@ struct Command {
     std::optional<std::string> raw_argument;
     /// Empty for this process's own.
     Path working_folder;
+    /// Gives a console program no window.
+    bool hidden = false;
 };
 
 /// A started program. It keeps running when this object goes.

@@ -96,10 +96,11 @@ IoResult<std::unique_ptr<Process>> start_process(const Command& command) {
     const std::wstring program = to_system_path(command.program);
     const std::wstring folder = to_system_path(command.working_folder);
     StartSettings settings;
+    const DWORD flags = settings.flags() | (command.hidden ? CREATE_NO_WINDOW : 0);
     PROCESS_INFORMATION started{};
     TRY(check_call(CreateProcessW(
-        program.c_str(), line.data(), nullptr, nullptr, settings.inherits(), settings.flags(),
-        nullptr, folder.empty() ? nullptr : folder.c_str(), settings.info(), &started)));
+        program.c_str(), line.data(), nullptr, nullptr, settings.inherits(), flags, nullptr,
+        folder.empty() ? nullptr : folder.c_str(), settings.info(), &started)));
     return std::make_unique<WindowsProcess>(started);
 }
 
