@@ -23,7 +23,8 @@ Path get_temporary_root();
 /// Sets a variable of this process's environment, or removes it.
 void set_environment(std::string_view name, const std::optional<Path>& value);
 
-/// Makes `link`, in an existing folder, lead to the existing folder `target`.
+/// Makes `link`, in an existing folder, lead to the existing folder `target`. Wine can neither
+/// move nor delete such a link.
 void make_folder_link(const Path& link, const Path& target);
 
 void set_modified_time(const Path& file, std::uint64_t unix_ms);
