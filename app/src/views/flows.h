@@ -10,7 +10,7 @@
 /// The parts of the screens that are one card in the window: setup, update and uninstaller.
 namespace torvyn {
 
-/// The card in the middle of the window, under the title bar. It scrolls in a window too low for it.
+/// The card in the middle of the window, under the title bar. In a low window it scrolls.
 Element view_flow_card(const AppState& state, const PaletteColors& colors, std::string_view title,
                        bool closable, Element content);
 

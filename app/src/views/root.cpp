@@ -17,7 +17,7 @@
 namespace torvyn {
 namespace {
 
-// Keyed, so that a page keeps its scroll position while it fades out and the next starts at its top.
+// Keyed, so that a page stays scrolled while it fades out, and the next one starts at its top.
 Element view_faded_page(const AppState& state, Page page, float visibility) {
     return keyed(fmt::format("page {}", static_cast<int>(page)),
         page_view(state, page, fade_palette(state.palette.colors, visibility)));

@@ -47,9 +47,9 @@ Element view_friends_button(const AppState& state, const PaletteColors& colors) 
     const std::size_t requests = state.incoming_requests.size();
     const auto online = std::ranges::count_if(
         state.friends, [](const FriendEntry& entry) { return entry.status.has_value(); });
-    const TopBarButton look{.selected = open, .on_press = Message::OverlayToggled{Overlay::Friends}};
+    const Message::OverlayToggled toggle{Overlay::Friends};
 
-    return view_top_bar_button(colors, look, {
+    return view_top_bar_button(colors, {.selected = open, .on_press = toggle}, {
         view_icon(ICON_USERS, 18, requests > 0 ? colors.mark : ink),
         text(std::to_string(online), mono(12, ink)),
         view_color_square(online > 0 ? colors.ok : colors.text_dim, 6),
