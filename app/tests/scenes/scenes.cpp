@@ -10,4 +10,11 @@ Scenes list_scenes() {
     return all;
 }
 
+Scene find_scene(std::string_view name) {
+    for (const Scene& scene : list_scenes()) {
+        if (scene.name == name) return scene;
+    }
+    stop_program("no scene is named " + std::string(name));
+}
+
 } // namespace torvyn::test

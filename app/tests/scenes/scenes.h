@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "scenes/stage.h"
@@ -25,5 +26,8 @@ Scenes list_flow_scenes();
 
 /// All of the above.
 Scenes list_scenes();
+
+/// Ends the program when there is none of that name.
+Scene find_scene(std::string_view name);
 
 } // namespace torvyn::test
