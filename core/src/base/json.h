@@ -27,11 +27,11 @@ public:
     /// Null.
     Value() = default;
     Value(std::same_as<bool> auto flag) : content_(flag) {}
-    Value(std::uint64_t number) : content_(number) {}
-    Value(OtherNumber number) : content_(number) {}
-    Value(std::string text) : content_(std::move(text)) {}
-    Value(std::string_view text) : content_(std::string(text)) {}
-    Value(const char* text) : content_(std::string(text)) {}
+    Value(std::uint64_t number);
+    Value(OtherNumber number);
+    Value(std::string text);
+    Value(std::string_view text);
+    Value(const char* text);
     Value(Array elements);
     Value(Object members);
 
@@ -61,6 +61,12 @@ struct Member {
     Value value;
 };
 
+// Clang wants `Member` complete before anything builds the variant.
+inline Value::Value(std::uint64_t number) : content_(number) {}
+inline Value::Value(OtherNumber number) : content_(number) {}
+inline Value::Value(std::string text) : content_(std::move(text)) {}
+inline Value::Value(std::string_view text) : content_(std::string(text)) {}
+inline Value::Value(const char* text) : content_(std::string(text)) {}
 inline Value::Value(Array elements) : content_(std::move(elements)) {}
 inline Value::Value(Object members) : content_(std::move(members)) {}
 
