@@ -39,6 +39,10 @@ Path with_suffix(Path path, std::string_view suffix) {
     return path;
 }
 
+Path drop_final_separator(const Path& path) {
+    return path.has_filename() ? path : path.parent_path();
+}
+
 bool is_within(const Path& path, const Path& folder) {
     const auto rest = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end()).first;
     // A folder that ends in a separator has one more, empty part.

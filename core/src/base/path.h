@@ -21,6 +21,9 @@ bool is_valid_unicode(const Path& path);
 /// The path with `suffix` appended to its whole file name, as in "settings.json.partial".
 Path with_suffix(Path path, std::string_view suffix);
 
+/// With a final separator a path's last part is empty, and a link there is examined as its target.
+Path drop_final_separator(const Path& path);
+
 /// True when `path` is `folder` or lies below it, compared part by part.
 bool is_within(const Path& path, const Path& folder);
 

@@ -27,13 +27,13 @@ std::vector<Path> list_levels(const Path& root, const Path& folder) {
 } // namespace
 
 Path append_game_folder(const Path& parent, std::string_view folder_name) {
-    return has_folder_name(parent, folder_name) ? parent : parent / to_path(folder_name);
+    if (has_folder_name(parent, folder_name)) return drop_final_separator(parent);
+    return parent / to_path(folder_name);
 }
 
 bool has_folder_name(const Path& folder, std::string_view folder_name) {
-    // After a final separator the last part is empty.
-    const Path name = folder.has_filename() ? folder.filename() : folder.parent_path().filename();
-    return equals_ignoring_ascii_case(to_text(name), folder_name);
+    return equals_ignoring_ascii_case(
+        to_text(drop_final_separator(folder).filename()), folder_name);
 }
 
 Path record_path(const Path& install_folder) {

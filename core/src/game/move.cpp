@@ -13,11 +13,6 @@ bool is_link(const Path& path, FileSystem& files) {
     return status && status->kind == FileKind::Link;
 }
 
-/// With a final separator a link would be examined as the folder it leads to.
-Path drop_final_separator(const Path& folder) {
-    return folder.has_filename() ? folder : folder.parent_path();
-}
-
 Result<Path> resolve_old_folder(const Path& folder, FileSystem& files) {
     if (is_link(folder, files))
         return fail("The installed game folder is a link. Move it by hand.");

@@ -65,8 +65,7 @@ IoResult<void> FileSystem::create_folders(const Path& folder) {
 }
 
 IoResult<void> FileSystem::remove_tree(const Path& folder) {
-    // With a final separator, the system would examine what a link points to.
-    const Path top = folder.has_filename() ? folder : folder.parent_path();
+    const Path top = drop_final_separator(folder);
     const FileStatus status = TRY(examine(top));
     if (status.kind == FileKind::File) return fail(IoError{.message = "Not a folder"});
     return remove_entry(*this, top, status.kind);
