@@ -4,7 +4,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 host_packages=(
-    g++ cmake ninja-build ccache pkgconf openssl zstd
+    g++ cmake ninja-build ccache pkgconf openssl zstd curl
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev
     libcurl4-openssl-dev libssl-dev libzstd-dev nlohmann-json3-dev libexpected-dev libfmt-dev
     libgtest-dev libgmock-dev libcpp-httplib-dev

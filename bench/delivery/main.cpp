@@ -1,0 +1,188 @@
+// Installing, verifying and patching, each beside the command-line tools that do the same work.
+// It needs about 7 GiB of disk space while it runs.
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "downloader/file_hash.h"
+#include "downloader/install_folder.h"
+#include "downloader/patch.h"
+#include "harness/measure.h"
+#include "harness/report.h"
+#include "studio/signer.h"
+#include "support/faulty_files.h"
+#include "workshop.h"
+
+namespace torvyn::bench {
+namespace {
+
+constexpr int ROUNDS = 3;
+
+/// The quickest of several rounds, which is the one that the machine disturbed least.
+Cost take_best(const std::function<Cost()>& round) {
+    std::vector<Cost> rounds(ROUNDS);
+    std::ranges::generate(rounds, round);
+    return std::ranges::min(rounds, {}, &Cost::seconds);
+}
+
+/// A command that writes bytes which do not compress, and are the same for the same seed.
+std::string random_bytes(std::uint64_t size, int seed) {
+    return fmt::format(
+        "head -c {} /dev/zero | openssl enc -aes-128-ctr -K {:032x} -iv {:032x}", size, seed, 0);
+}
+
+Cost measure_install(const Workshop& shop, std::uint64_t rate_limit = 0) {
+    shop.prepare("rm -rf Kestrune; sync -f .");
+    return measure_cost([&] {
+        InstallRequest request = shop.make_request();
+        request.rate_limit = rate_limit;
+        return run_install_task(request).has_value();
+    });
+}
+
+void compare(Report& report, std::string_view work, Cost ours, Cost peer, double target) {
+    Report::note(work, ours.seconds, "s");
+    Report::note(fmt::format("{}, by the tools", work), peer.seconds, "s");
+    report.at_most(
+        fmt::format("{}, against the tools", work), ours.seconds / peer.seconds, target, "times");
+}
+
+void bench_large_install(const Workshop& shop, Report& report) {
+    shop.prepare("mkdir release");
+    for (int file = 0; file < 4; ++file) {
+        shop.prepare(fmt::format("{} > release/{}.exe", random_bytes(512 * MIB, file), file));
+    }
+    const Manifest manifest = shop.publish();
+    std::vector<std::string> arguments = {to_text(studio::development_key_path("authority.pem"))};
+    for (const FileEntry& file : manifest.files) {
+        arguments.push_back(manifest.object_url + file.sha256);
+    }
+
+    const Cost peer = take_best([&] {
+        const Cost cost = shop.measure_script(R"(
+            authority=$1; shift; mkdir fetched; cd fetched
+            for url; do
+                curl --silent --fail --noproxy '*' --cacert "$authority" --remote-name "$url"
+                openssl dgst -sha256 "${url##*/}" > /dev/null
+            done)",
+                                              arguments);
+        shop.prepare("rm -r fetched; sync -f .");
+        return cost;
+    });
+    const Cost ours = take_best([&] { return measure_install(shop); });
+    compare(report, "install 2 GiB", ours, peer, 0.8);
+    report.at_most("install 2 GiB, peak memory", ours.peak_mib, 64, "MiB");
+}
+
+void bench_verify(const Workshop& shop, Report& report) {
+    shop.prepare("sync -f .");
+    const Cost peer = take_best([&] {
+        return shop.measure_script("openssl dgst -sha256 Kestrune/*.exe > /dev/null");
+    });
+    const Cost ours = take_best([&] {
+        return measure_cost([&] {
+            InstallRequest request = shop.make_request();
+            request.verify = true;
+            return run_install_task(request).has_value();
+        });
+    });
+    compare(report, "verify 2 GiB", ours, peer, 1.1);
+}
+
+void bench_delta(const Workshop& shop, Report& report) {
+    // The new file is the old one with a mebibyte replaced in every 64.
+    shop.prepare(R"(
+        cp Kestrune/0.exe new
+        for at in $(seq 32 64 512); do
+            head -c 1M /dev/urandom | dd of=new bs=1M seek=$at conv=notrunc status=none
+        done
+        zstd -q --long=31 --patch-from=Kestrune/0.exe new -o delta)");
+    const Path folder = shop.install_folder();
+    const TransferControl control;
+    const auto hash = [&](const Path& path) {
+        return hash_file(path, control, system_files()).value();
+    };
+    const FileEntry file{.path = "0.exe", .size = 512 * MIB, .sha256 = hash(shop.folder() / "new")};
+    const Patch patch{.from = hash(folder / file.path), .sha256 = hash(shop.folder() / "delta")};
+
+    const Cost peer = take_best([&] {
+        shop.prepare("rm new; sync -f .");
+        return shop.measure_script(R"(
+            openssl dgst -sha256 Kestrune/0.exe > /dev/null
+            zstd -q -d --long=31 --patch-from=Kestrune/0.exe delta -o new
+            openssl dgst -sha256 new > /dev/null)");
+    });
+    const Cost ours = take_best([&] {
+        shop.prepare(fmt::format("rm -rf new {0}; mkdir {0}; cp delta {0}/{1}; sync -f .",
+                                 to_text(staging_dir("Kestrune")), patch.sha256));
+        return measure_cost([&] {
+            return apply_patch({folder, {}, control, {}, {}}, file, patch) == true;
+        });
+    });
+    compare(report, "rebuild 512 MiB", ours, peer, 0.8);
+    report.at_most(
+        "rebuild 512 MiB, peak above the tools'", ours.peak_mib - peer.peak_mib, 64, "MiB");
+}
+
+Cost measure_small_files(const Workshop& shop, std::uint64_t count) {
+    shop.prepare(fmt::format(
+        "mkdir release; cd release; {} | split -b 4K -a 5 -d --additional-suffix=.exe",
+        random_bytes(count * 4 * KIB, 5)));
+    shop.publish();
+    return take_best([&] { return measure_install(shop); });
+}
+
+void bench_small_files(const Workshop& shop, Report& report) {
+    const Cost few = measure_small_files(shop, 2'000);
+    const Cost many = measure_small_files(shop, 20'000);
+    Report::note("install 2,000 files", few.seconds, "s");
+    Report::note("install 20,000 files", many.seconds, "s");
+    report.at_most("20,000 files against 2,000", many.seconds / few.seconds, 12, "times");
+}
+
+void bench_unchanged_check(const Workshop& shop, Report& report) {
+    int opened = 0;
+    test::FaultyFiles files;
+    files.hook = [&](std::string_view operation, const Path& path) {
+        if (operation == "open" && path.extension() == ".exe") ++opened;
+        return IoResult<void>();
+    };
+    const double seconds = measure_seconds([&] {
+        run_install_task(shop.make_request(), {.files = files}).value();
+    });
+    Report::note("check 20,000 unchanged files", seconds, "s");
+    report.at_most("check 20,000 unchanged files, opened", opened, 0, "files");
+}
+
+void bench_rate_limit(const Workshop& shop, Report& report) {
+    constexpr std::uint64_t limit = 20'000'000;
+    constexpr std::uint64_t size = 10 * limit;
+    shop.prepare(fmt::format("mkdir release; {} > release/game.exe", random_bytes(size, 6)));
+    shop.publish();
+    const double rate = size / measure_install(shop, limit).seconds;
+    Report::note("install limited to 20 MB/s", rate / 1e6, "MB/s");
+    report.at_most(
+        "install limited to 20 MB/s, deviation", std::abs(rate / limit - 1) * 100, 5, "%");
+}
+
+int run() {
+    const Workshop shop;
+    Report report;
+    // Each works on what the one before has installed.
+    bench_large_install(shop, report);
+    bench_verify(shop, report);
+    bench_delta(shop, report);
+    bench_small_files(shop, report);
+    bench_unchanged_check(shop, report);
+    bench_rate_limit(shop, report);
+    return report.exit_code();
+}
+
+} // namespace
+} // namespace torvyn::bench
+
+int main() {
+    return torvyn::bench::run();
+}

@@ -1,0 +1,91 @@
+#include "workshop.h"
+
+#include "api/manifest_request.h"
+#include "api/session.h"
+#include "base/text.h"
+#include "harness/measure.h"
+#include "platform/executable.h"
+#include "studio/demo_account.h"
+#include "studio/publisher.h"
+
+namespace torvyn::bench {
+namespace {
+
+Command make_shell_command(const Path& folder, const std::string& script,
+                           const std::vector<std::string>& arguments) {
+    Command command{
+        .program = "/bin/sh", .arguments = {"-ec", script, "sh"}, .working_folder = folder};
+    command.arguments.insert(command.arguments.end(), arguments.begin(), arguments.end());
+    return command;
+}
+
+bool run_script(const Path& folder, const std::string& script,
+                const std::vector<std::string>& arguments = {}) {
+    const auto shell = start_process(make_shell_command(folder, script, arguments));
+    return shell && (*shell)->wait() == 0;
+}
+
+} // namespace
+
+Cost measure_cost(const std::function<bool()>& work) {
+    Usage usage;
+    const double seconds = measure_seconds([&] { usage = measure_in_child(work); });
+    return {.seconds = seconds, .peak_mib = usage.peak_mib};
+}
+
+Workshop::Workshop() {
+    // Beside the program, because the system's temporary folder may live in memory.
+    const Path programs = get_current_exe_or_empty().parent_path();
+    folder_ = programs / "delivery-scratch";
+    system_files().remove_tree(folder_).ignore();
+    if (!system_files().create_folder(folder_)) stop_program("cannot make the scratch folder");
+
+    // The server is told to end with this program, however that ends.
+    server_ =
+        start_process(
+            make_shell_command(
+                folder_, R"(exec setpriv --pdeathsig KILL "$1" serve store --port=0 > server.txt)",
+                {to_text(programs.parent_path() / "tools/local-studio")}))
+            .value();
+    prepare("timeout 30 sh -c 'until grep -qs https server.txt; do sleep 0.1; done'");
+    site_ = split_words(system_files().read(folder_ / "server.txt").value()).at(1);
+    const ApiClient client = build_api_client(CLIENT_VERSION, site_);
+    token_ = sign_in(client, studio::DEMO_EMAIL, studio::DEMO_PASSWORD, false).value().token;
+}
+
+Workshop::~Workshop() {
+    system_files().remove_tree(folder_).ignore();
+}
+
+void Workshop::prepare(const std::string& script) const {
+    if (!run_script(folder_, script)) stop_program("failed: " + script);
+}
+
+Cost Workshop::measure_script(const std::string& script,
+                              const std::vector<std::string>& arguments) const {
+    return measure_cost([&] { return run_script(folder_, script, arguments); });
+}
+
+Manifest Workshop::publish() const {
+    // In a child, so that the publisher's memory does not count towards later peaks.
+    measure_in_child([&] {
+        const studio::Store store{folder_ / "store"};
+        return publish_release(store, folder_ / "release", {.chunk_size = 16 * MIB}).has_value();
+    });
+    prepare("rm -r release; sync -f .");
+    const InstallRequest request = make_request();
+    return request_manifest(request.api_client, token_, request.game_id).value();
+}
+
+InstallRequest Workshop::make_request() const {
+    return {
+        .api_client = build_api_client(CLIENT_VERSION, site_),
+        .session_token = token_,
+        .game_id = std::string(BUILTIN_GAME_ID),
+        .install_path = install_folder(),
+        .live_transfer = new_live_transfer(),
+        .control = std::make_shared<TransferControl>(),
+    };
+}
+
+} // namespace torvyn::bench
