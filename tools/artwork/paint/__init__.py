@@ -1,0 +1,1 @@
+"""The brushes: everything that a scene is painted with."""
