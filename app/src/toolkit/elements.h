@@ -81,8 +81,8 @@ struct FlexOptions {
     Align align = Align::Start;
 };
 
-/// Children of a fixed length get their room first, then those sized by their content, in order;
-/// those that fill share the rest.
+/// Children of a fixed length get their room first, then those sized by their content, of which the
+/// largest give way when room is short. Those that fill share the rest.
 Element row(const FlexOptions& options, Elements children);
 Element row(Elements children);
 Element column(const FlexOptions& options, Elements children);

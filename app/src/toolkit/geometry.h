@@ -1,9 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <type_traits>
 
-// Everything here is in logical pixels: the display's scale and the program's own come on top.
+// All but `PixelRect` is in logical pixels: the display's scale and the program's own come on top.
 namespace torvyn::toolkit {
 
 struct Point {
@@ -41,6 +42,37 @@ struct Rect {
     }
 };
 
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PixelRect&) const = default;
+    constexpr int right() const { return x + width; }
+    constexpr int bottom() const { return y + height; }
+    constexpr bool is_empty() const { return width <= 0 || height <= 0; }
+};
+
+/// What two rectangles share, which has no width or no height when they do not meet.
+template <typename Rectangle>
+constexpr Rectangle intersection(const Rectangle& first, const Rectangle& second) {
+    const auto x = std::max(first.x, second.x);
+    const auto y = std::max(first.y, second.y);
+    return {x, y, std::max(std::min(first.right(), second.right()), x) - x,
+            std::max(std::min(first.bottom(), second.bottom()), y) - y};
+}
+
+/// The smallest rectangle around both. An empty one does not count.
+constexpr PixelRect enclosure(const PixelRect& first, const PixelRect& second) {
+    if (first.is_empty()) return second;
+    if (second.is_empty()) return first;
+    const int x = std::min(first.x, second.x);
+    const int y = std::min(first.y, second.y);
+    return {x, y, std::max(first.right(), second.right()) - x,
+            std::max(first.bottom(), second.bottom()) - y};
+}
+
 struct Padding {
     float top = 0;
     float right = 0;
@@ -51,6 +83,8 @@ struct Padding {
     static constexpr Padding symmetric(float vertical, float horizontal) {
         return {vertical, horizontal, vertical, horizontal};
     }
+
+    constexpr Size size() const { return {left + right, top + bottom}; }
 };
 
 /// An element's extent along one axis: a number of pixels, `FILL`, `portion(n)` or `SHRINK`.

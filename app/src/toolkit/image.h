@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/geometry.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -18,13 +20,6 @@ struct Rgba {
     std::uint8_t alpha = 0;
 
     bool operator==(const Rgba&) const = default;
-};
-
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
 };
 
 /// A handle of a picture that never changes. Copies share it, and any thread may use them.
@@ -54,7 +49,7 @@ public:
     std::vector<Rgba> pixels() const;
 
     Image cropped(PixelRect area) const;
-    /// Resampled with a triangle filter.
+    /// Resampled with a smooth, bilinear filter.
     Image resized(int width, int height) const;
     std::string to_png() const;
 

@@ -32,6 +32,7 @@ public:
         return run_job([shared = std::make_shared<Job>(std::move(job))] { return (*shared)(); });
     }
 
+    /// A program has one window at a time: opening another closes the one before.
     static Task open_window(WindowId window, WindowOptions options, Envelope on_opened);
     static Task close_window(WindowId window);
     /// Un-minimises the window and gives it the keyboard focus.

@@ -3,6 +3,7 @@
 #include "base/path.h"
 #include "toolkit/program.h"
 #include "toolkit/services.h"
+#include "toolkit/tree/role.h"
 
 #include <functional>
 #include <memory>
@@ -25,10 +26,10 @@ struct HarnessOptions {
 
 /// A text, button, input, slider, mouse area or scrollable of the view.
 struct Control {
-    enum class Kind : std::uint8_t { Text, Button, TextInput, Slider, MouseArea, Scrollable };
+    using Kind = toolkit::Role;
 
     Kind kind = Kind::Text;
-    /// A text's content, an input's placeholder, or else the first text inside or the tooltip.
+    /// A text's content, an input's placeholder, or a button's first text or else its tooltip.
     std::string label;
     /// What an input holds.
     std::string value;
@@ -77,7 +78,7 @@ public:
     ~Harness();
 
     void send(const toolkit::Envelope& message);
-    void perform(toolkit::Task task);
+    void perform(const toolkit::Task& task);
     /// Every message that has reached the program since the last call.
     std::vector<toolkit::Envelope> take_messages();
 
@@ -106,10 +107,12 @@ public:
     void click(toolkit::Point point);
     void move_pointer(toolkit::Point point);
     void leave_window();
-    void press_pointer();
+    /// `count` is 2 for the second press of a double click.
+    void press_pointer(int count = 1);
     void release_pointer();
     /// Turns the wheel under the pointer; a positive distance scrolls down.
     void scroll(float distance);
+    toolkit::Cursor cursor();
     void type(std::string_view text);
     void press_key(toolkit::Key key, bool shift = false);
     /// A key combination as Qt writes it, such as "Ctrl+A" or "Backspace".

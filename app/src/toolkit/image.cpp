@@ -1,0 +1,115 @@
+#include "toolkit/image.h"
+
+#include "toolkit/paint/qt_values.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include <atomic>
+
+namespace torvyn::toolkit {
+namespace {
+
+std::uint64_t next_image_id() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
+}
+
+QByteArray borrow(std::string_view bytes) {
+    return QByteArray::fromRawData(bytes.data(), std::ssize(bytes));
+}
+
+/// Naming the format keeps Qt from trying every decoder that the system has.
+const char* format_of(std::string_view bytes) {
+    return bytes.starts_with("\x89PNG") ? "png" : "jpeg";
+}
+
+QImage decode_file(std::string_view bytes) {
+    return QImage::fromData(borrow(bytes), format_of(bytes));
+}
+
+} // namespace
+
+Image to_image(QImage pixels) {
+    if (pixels.isNull()) return {};
+    return Image(std::make_shared<const Image::Data>(Image::Data{
+        .id = next_image_id(),
+        .size = pixels.size(),
+        .is_opaque = !pixels.hasAlphaChannel(),
+        .pixels = std::move(pixels)}));
+}
+
+QImage to_qimage(const Image& image) {
+    const Image::Data* data = image.data();
+    if (!data) return {};
+    return data->encoded.empty() ? data->pixels : decode_file(data->encoded);
+}
+
+std::optional<Image> Image::decode(std::string_view bytes) {
+    QImage pixels = decode_file(bytes);
+    if (pixels.isNull()) return std::nullopt;
+    return to_image(std::move(pixels));
+}
+
+Image Image::encoded(std::string_view static_bytes) {
+    QByteArray bytes = borrow(static_bytes);
+    QBuffer buffer(&bytes);
+    const QImageReader reader(&buffer, format_of(static_bytes));
+    if (reader.size().isEmpty()) return {};
+    const bool is_opaque = reader.imageFormat() == QImage::Format_RGB32;
+    return Image(std::make_shared<const Data>(Data{
+        .id = next_image_id(),
+        .size = reader.size(),
+        .is_opaque = is_opaque,
+        .encoded = static_bytes}));
+}
+
+Image Image::from_pixels(int width, int height, std::span<const Rgba> pixels) {
+    if (width <= 0 || height <= 0 || std::ssize(pixels) != std::int64_t{width} * height) return {};
+    const auto* bytes = reinterpret_cast<const uchar*>(pixels.data());
+    return to_image(QImage(bytes, width, height, QImage::Format_RGBA8888).copy());
+}
+
+std::uint64_t Image::id() const {
+    return data_ ? data_->id : 0;
+}
+
+int Image::width() const {
+    return data_ ? data_->size.width() : 0;
+}
+
+int Image::height() const {
+    return data_ ? data_->size.height() : 0;
+}
+
+Rgba Image::pixel(int x, int y) const {
+    const std::vector<Rgba> found = cropped({x, y, 1, 1}).pixels();
+    return found.empty() ? Rgba{} : found.front();
+}
+
+std::vector<Rgba> Image::pixels() const {
+    const QImage source = to_qimage(*this).convertToFormat(QImage::Format_RGBA8888);
+    const auto* first = reinterpret_cast<const Rgba*>(source.constBits());
+    return {first, first + qsizetype{source.width()} * source.height()};
+}
+
+Image Image::cropped(PixelRect area) const {
+    area = intersection(area, {0, 0, width(), height()});
+    return area.is_empty() ? Image() : to_image(to_qimage(*this).copy(to_qrect(area)));
+}
+
+Image Image::resized(int width, int height) const {
+    if (!data_) return {};
+    return to_image(
+        to_qimage(*this).scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+std::string Image::to_png() const {
+    // For PNG, a high quality means light, quick compression.
+    constexpr int QUALITY = 80;
+    QBuffer buffer;
+    to_qimage(*this).save(&buffer, "png", QUALITY);
+    return buffer.data().toStdString();
+}
+
+} // namespace torvyn::toolkit
