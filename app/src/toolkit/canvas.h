@@ -1,11 +1,11 @@
 #pragma once
 
+#include <any>
+#include <vector>
+
 #include "base/clock.h"
 #include "toolkit/color.h"
 #include "toolkit/geometry.h"
-
-#include <any>
-#include <vector>
 
 namespace torvyn::toolkit {
 

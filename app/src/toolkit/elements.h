@@ -1,12 +1,5 @@
 #pragma once
 
-#include "toolkit/canvas.h"
-#include "toolkit/color.h"
-#include "toolkit/envelope.h"
-#include "toolkit/font.h"
-#include "toolkit/geometry.h"
-#include "toolkit/image.h"
-
 #include <functional>
 #include <limits>
 #include <memory>
@@ -14,6 +7,13 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "toolkit/canvas.h"
+#include "toolkit/color.h"
+#include "toolkit/envelope.h"
+#include "toolkit/font.h"
+#include "toolkit/geometry.h"
+#include "toolkit/image.h"
 
 // The whole vocabulary of a view. Options are given by name, in the order of their declaration.
 namespace torvyn::toolkit {

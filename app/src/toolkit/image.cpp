@@ -1,11 +1,11 @@
 #include "toolkit/image.h"
 
-#include "toolkit/paint/qt_values.h"
+#include <atomic>
 
 #include <QBuffer>
 #include <QImageReader>
 
-#include <atomic>
+#include "toolkit/paint/qt_values.h"
 
 namespace torvyn::toolkit {
 namespace {

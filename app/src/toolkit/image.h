@@ -1,7 +1,5 @@
 #pragma once
 
-#include "toolkit/geometry.h"
-
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -9,6 +7,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "toolkit/geometry.h"
 
 namespace torvyn::toolkit {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <string>
+#include <variant>
+
 #include "base/clock.h"
 #include "toolkit/elements.h"
 #include "toolkit/task.h"
-
-#include <string>
-#include <variant>
 
 namespace torvyn::toolkit {
 

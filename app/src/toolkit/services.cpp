@@ -1,8 +1,8 @@
 #include "toolkit/services.h"
 
-#include "toolkit/runtime/desktop.h"
-
 #include <atomic>
+
+#include "toolkit/runtime/desktop.h"
 
 namespace torvyn::toolkit {
 namespace {

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "base/clock.h"
-#include "base/path.h"
-#include "toolkit/image.h"
-
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "base/clock.h"
+#include "base/path.h"
+#include "toolkit/image.h"
 
 // What a program may ask of the desktop at once, on the main thread. Tests get stand-ins.
 namespace torvyn::toolkit {

@@ -1,9 +1,9 @@
 #include "toolkit/task.h"
 
-#include "toolkit/runtime/runtime.h"
-
 #include <QClipboard>
 #include <QGuiApplication>
+
+#include "toolkit/runtime/runtime.h"
 
 namespace torvyn::toolkit {
 namespace {

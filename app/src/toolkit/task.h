@@ -1,14 +1,14 @@
 #pragma once
 
-#include "base/path.h"
-#include "toolkit/envelope.h"
-#include "toolkit/window.h"
-
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "base/path.h"
+#include "toolkit/envelope.h"
+#include "toolkit/window.h"
 
 namespace torvyn::toolkit {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
 #include "toolkit/geometry.h"
 #include "toolkit/image.h"
-
-#include <cstdint>
 
 namespace torvyn::toolkit {
 

@@ -1,16 +1,16 @@
 #include "support/harness.h"
 
-#include "support/controls.h"
-#include "support/test_desktop.h"
-#include "toolkit/paint/qt_values.h"
-#include "toolkit/paint/renderer.h"
+#include <numeric>
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 
-#include <numeric>
+#include "support/controls.h"
+#include "support/test_desktop.h"
+#include "toolkit/paint/qt_values.h"
+#include "toolkit/paint/renderer.h"
 
 namespace torvyn::test {
 namespace {
@@ -117,6 +117,7 @@ void Harness::advance(Duration time) {
          due = parts_->runtime.next_deadline()) {
         clock = std::max(clock, *due);
         parts_->runtime.run_timers();
+        parts_->run_canvases();
     }
     clock = end;
 }

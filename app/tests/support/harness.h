@@ -1,16 +1,16 @@
 #pragma once
 
-#include "base/path.h"
-#include "toolkit/program.h"
-#include "toolkit/services.h"
-#include "toolkit/tree/role.h"
-
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "base/path.h"
+#include "toolkit/program.h"
+#include "toolkit/services.h"
+#include "toolkit/tree/role.h"
 
 namespace torvyn::test {
 

@@ -1,11 +1,11 @@
 #include "support/test_desktop.h"
 
-#include "toolkit/desktop/application.h"
+#include <cmath>
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include "toolkit/desktop/application.h"
 
 namespace torvyn::test {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "support/harness.h"
-#include "toolkit/runtime/runtime.h"
-
 #include <condition_variable>
 #include <mutex>
+
+#include "support/harness.h"
+#include "toolkit/runtime/runtime.h"
 
 namespace torvyn::test {
 

@@ -1,9 +1,9 @@
 #include "toolkit/desktop/application.h"
 
+#include <array>
+
 #include <QApplication>
 #include <QOperatingSystemVersion>
-
-#include <array>
 
 namespace torvyn::toolkit {
 

@@ -1,13 +1,13 @@
 #include "toolkit/desktop/frameless_window.h"
 
-#include "toolkit/paint/qt_values.h"
-
 #include <QGuiApplication>
 #include <QIcon>
 #include <QInputMethod>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStyleHints>
+
+#include "toolkit/paint/qt_values.h"
 
 namespace torvyn::toolkit {
 namespace {

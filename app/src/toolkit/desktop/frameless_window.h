@@ -1,10 +1,10 @@
 #pragma once
 
-#include "toolkit/paint/renderer.h"
-#include "toolkit/runtime/runtime.h"
-
 #include <QBackingStore>
 #include <QWindow>
+
+#include "toolkit/paint/renderer.h"
+#include "toolkit/runtime/runtime.h"
 
 class QInputMethodQueryEvent;
 

@@ -1,6 +1,5 @@
-#include "toolkit/desktop/application.h"
-#include "toolkit/desktop/frameless_window.h"
-#include "toolkit/desktop/system_tray.h"
+#include <cstdio>
+#include <cstdlib>
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -8,8 +7,9 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <cstdio>
-#include <cstdlib>
+#include "toolkit/desktop/application.h"
+#include "toolkit/desktop/frameless_window.h"
+#include "toolkit/desktop/system_tray.h"
 
 namespace torvyn::toolkit {
 namespace {

@@ -1,10 +1,10 @@
 #include "toolkit/desktop/system_tray.h"
 
-#include "toolkit/paint/qt_values.h"
-
 #include <QMenu>
 #include <QPointer>
 #include <QSystemTrayIcon>
+
+#include "toolkit/paint/qt_values.h"
 
 namespace torvyn::toolkit {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <variant>
+#include <vector>
+
 #include "toolkit/elements.h"
 #include "toolkit/paint/hash.h"
 #include "toolkit/paint/typesetter.h"
-
-#include <variant>
-#include <vector>
 
 // What a frame shows, as plain drawing steps in device pixels.
 namespace torvyn::toolkit {

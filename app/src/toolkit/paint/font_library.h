@@ -1,8 +1,8 @@
 #pragma once
 
-#include "toolkit/font.h"
-
 #include <QRawFont>
+
+#include "toolkit/font.h"
 
 namespace torvyn::toolkit {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include <QGlyphRun>
 #include <QList>
-
-#include <vector>
 
 namespace torvyn::toolkit {
 

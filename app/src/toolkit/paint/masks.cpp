@@ -1,13 +1,13 @@
 #include "toolkit/paint/masks.h"
 
-#include "toolkit/paint/font_library.h"
-#include "toolkit/paint/glyph_lines.h"
-#include "toolkit/paint/qt_values.h"
+#include <array>
+#include <cmath>
 
 #include <QPainter>
 
-#include <array>
-#include <cmath>
+#include "toolkit/paint/font_library.h"
+#include "toolkit/paint/glyph_lines.h"
+#include "toolkit/paint/qt_values.h"
 
 namespace torvyn::toolkit {
 namespace {

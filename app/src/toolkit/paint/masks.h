@@ -1,8 +1,8 @@
 #pragma once
 
-#include "toolkit/paint/display_list.h"
-
 #include <QImage>
+
+#include "toolkit/paint/display_list.h"
 
 // Text and icons are drawn once as coverage, and then painted in whatever colour a frame asks for.
 namespace torvyn::toolkit {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "toolkit/color.h"
-#include "toolkit/image.h"
-
 #include <QColor>
 #include <QImage>
+
+#include "toolkit/color.h"
+#include "toolkit/image.h"
 
 // The toolkit's own values as Qt's.
 namespace torvyn::toolkit {

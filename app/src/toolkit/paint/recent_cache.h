@@ -1,10 +1,10 @@
 #pragma once
 
-#include "toolkit/paint/hash.h"
-
 #include <cstddef>
 #include <list>
 #include <unordered_map>
+
+#include "toolkit/paint/hash.h"
 
 namespace torvyn::toolkit {
 

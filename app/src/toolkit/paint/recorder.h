@@ -1,8 +1,8 @@
 #pragma once
 
-#include "toolkit/paint/display_list.h"
-
 #include <utility>
+
+#include "toolkit/paint/display_list.h"
 
 namespace torvyn::toolkit {
 

@@ -1,11 +1,11 @@
 #include "toolkit/paint/renderer.h"
 
+#include <QPainter>
+#include <QPainterPath>
+
 #include "toolkit/paint/masks.h"
 #include "toolkit/paint/qt_values.h"
 #include "toolkit/paint/svg_reader.h"
-
-#include <QPainter>
-#include <QPainterPath>
 
 namespace torvyn::toolkit {
 namespace {

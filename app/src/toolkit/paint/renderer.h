@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QImage>
+
 #include "toolkit/paint/damage.h"
 #include "toolkit/paint/recent_cache.h"
-
-#include <QImage>
 
 namespace torvyn::toolkit {
 

@@ -1,11 +1,11 @@
 #include "toolkit/paint/svg_path.h"
 
-#include <QLineF>
-#include <QTransform>
-
 #include <cctype>
 #include <charconv>
 #include <cmath>
+
+#include <QLineF>
+#include <QTransform>
 
 namespace torvyn::toolkit {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QPainterPath>
-
 #include <string_view>
+
+#include <QPainterPath>
 
 namespace torvyn::toolkit {
 

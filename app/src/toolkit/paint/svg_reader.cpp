@@ -1,11 +1,11 @@
 #include "toolkit/paint/svg_reader.h"
 
-#include "toolkit/paint/svg_path.h"
+#include <vector>
 
 #include <QPainter>
 #include <QXmlStreamReader>
 
-#include <vector>
+#include "toolkit/paint/svg_path.h"
 
 namespace torvyn::toolkit {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QImage>
-
 #include <string_view>
+
+#include <QImage>
 
 namespace torvyn::toolkit {
 

@@ -1,12 +1,12 @@
 #include "toolkit/paint/typesetter.h"
 
-#include "toolkit/paint/font_library.h"
-#include "toolkit/paint/glyph_lines.h"
-#include "toolkit/paint/recent_cache.h"
+#include <cmath>
 
 #include <QTextLayout>
 
-#include <cmath>
+#include "toolkit/paint/font_library.h"
+#include "toolkit/paint/glyph_lines.h"
+#include "toolkit/paint/recent_cache.h"
 
 namespace torvyn::toolkit {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "toolkit/elements.h"
-#include "toolkit/paint/hash.h"
-
 #include <memory>
 #include <string_view>
 #include <vector>
+
+#include "toolkit/elements.h"
+#include "toolkit/paint/hash.h"
 
 namespace torvyn::toolkit {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "toolkit/services.h"
-#include "toolkit/window.h"
-
 #include <functional>
 #include <optional>
+
+#include "toolkit/services.h"
+#include "toolkit/window.h"
 
 namespace torvyn::toolkit {
 

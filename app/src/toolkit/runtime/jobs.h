@@ -1,11 +1,11 @@
 #pragma once
 
-#include "toolkit/envelope.h"
-
 #include <list>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "toolkit/envelope.h"
 
 namespace torvyn::toolkit {
 

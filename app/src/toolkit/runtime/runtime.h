@@ -1,11 +1,11 @@
 #pragma once
 
+#include <deque>
+
 #include "toolkit/program.h"
 #include "toolkit/runtime/desktop.h"
 #include "toolkit/runtime/jobs.h"
 #include "toolkit/tree/surface.h"
-
-#include <deque>
 
 class QKeyEvent;
 

@@ -1,6 +1,6 @@
-#include "toolkit/tree/widget.h"
-
 #include <algorithm>
+
+#include "toolkit/tree/widget.h"
 
 namespace torvyn::toolkit {
 namespace {

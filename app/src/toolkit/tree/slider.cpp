@@ -1,6 +1,6 @@
-#include "toolkit/tree/widget.h"
-
 #include <cmath>
+
+#include "toolkit/tree/widget.h"
 
 namespace torvyn::toolkit {
 namespace {

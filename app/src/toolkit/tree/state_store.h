@@ -1,9 +1,9 @@
 #pragma once
 
-#include "toolkit/paint/hash.h"
-
 #include <any>
 #include <unordered_map>
+
+#include "toolkit/paint/hash.h"
 
 namespace torvyn::toolkit {
 

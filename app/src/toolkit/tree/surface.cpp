@@ -1,8 +1,8 @@
 #include "toolkit/tree/surface.h"
 
-#include "toolkit/services.h"
-
 #include <algorithm>
+
+#include "toolkit/services.h"
 
 namespace torvyn::toolkit {
 namespace {

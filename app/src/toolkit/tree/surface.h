@@ -1,9 +1,9 @@
 #pragma once
 
+#include <map>
+
 #include "toolkit/program.h"
 #include "toolkit/tree/widget.h"
-
-#include <map>
 
 namespace torvyn::toolkit {
 

@@ -1,10 +1,10 @@
-#include "toolkit/tree/line_editor.h"
-#include "toolkit/tree/widget.h"
+#include <cmath>
 
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 
-#include <cmath>
+#include "toolkit/tree/line_editor.h"
+#include "toolkit/tree/widget.h"
 
 namespace torvyn::toolkit {
 namespace {

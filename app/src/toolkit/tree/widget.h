@@ -1,12 +1,12 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "toolkit/elements.h"
 #include "toolkit/paint/recorder.h"
 #include "toolkit/tree/role.h"
 #include "toolkit/tree/state_store.h"
-
-#include <optional>
-#include <vector>
 
 class QEvent;
 
