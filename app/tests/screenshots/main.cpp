@@ -1,14 +1,16 @@
-// screenshots FOLDER [PART]: writes a picture of each scene and sheet whose name holds PART.
+// screenshots FOLDER [PART]: writes a picture of each scene and sheet whose name holds PART. It
+// runs as a test program, so that a scene which no longer finds its controls says so.
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include "assets/fonts.h"
 #include "base/text.h"
-#include "platform/files.h"
 #include "platform/process.h"
 #include "scenes/scenes.h"
 #include "sheet.h"
 #include "support/machine.h"
+#include "support/test_files.h"
 
 namespace torvyn::test {
 namespace {
@@ -20,57 +22,54 @@ constexpr std::pair<std::string_view, Display> DISPLAYS[] = {
     {"960x600-at-125", {{960, 600}, 1.25F}},
 };
 
-IoResult<void> save_picture(Harness& window, const Path& folder, std::string_view name) {
-    TRY(system_files().create_folders(folder));
-    return system_files().write(with_suffix(folder / name, ".png"), window.render().to_png());
+std::string get_argument(std::size_t index) {
+    const std::vector<std::string> arguments = get_command_line_arguments();
+    return index < arguments.size() ? arguments[index] : "";
 }
 
-IoResult<void> save_scenes(const Path& folder, std::string_view part) {
-    for (const Scene& scene : list_scenes()) {
-        if (!contains(scene.name, part)) continue;
-        for (const auto& [name, display] : DISPLAYS) {
-            Stage stage(scene.arrange, display);
-            if (scene.act) scene.act(stage);
-            TRY(save_picture(stage, folder / name, scene.name));
-        }
-    }
-    return {};
+bool is_wanted(std::string_view name) {
+    return contains(name, get_argument(2));
 }
 
-IoResult<void> save_sheets(const Path& folder, std::string_view part) {
+void save_picture(Harness& window, std::string_view folder, std::string_view name) {
+    const Path file = to_path(get_argument(1)) / folder / fmt::format("{}.png", name);
+    write_file(file, window.render().to_png());
+}
+
+TEST(Screenshots, OfTheWidgets) {
     for (const std::string_view theme : {"obsidian", "crimson", "vashel"}) {
         const std::string name = fmt::format("widgets-{}", theme);
-        if (!contains(name, part)) continue;
+        if (!is_wanted(name)) continue;
         const Palette palette = load_theme(theme);
-        Harness window(
-            [&] { return view_widget_sheet(palette.colors); },
-            {.fonts = get_embedded_fonts(), .appearance = {.theme = build_toolkit_theme(palette)}});
-        window.move_pointer(window.find("PLAY")->bounds.center());
+        const HarnessOptions options{
+            .fonts = get_embedded_fonts(),
+            .appearance = {.theme = build_toolkit_theme(palette)},
+        };
+        Harness window([&] { return view_widget_sheet(palette.colors); }, options);
+        window.move_pointer(window.find("PLAY").value().bounds.center());
         window.advance(std::chrono::milliseconds(60));
-        TRY(save_picture(window, folder, name));
+        save_picture(window, "sheets", name);
     }
-    return {};
 }
 
-IoResult<void> save_all(const Path& folder, std::string_view part) {
-    TRY(save_sheets(folder, part));
-    return save_scenes(folder, part);
+TEST(Screenshots, OfTheScenes) {
+    for (const Scene& scene : list_scenes()) {
+        if (!is_wanted(scene.name)) continue;
+        SCOPED_TRACE(scene.name);
+        for (const auto& [folder, display] : DISPLAYS) {
+            Stage stage(scene.arrange, display);
+            if (scene.act) scene.act(stage);
+            save_picture(stage, folder, scene.name);
+        }
+    }
 }
 
 } // namespace
 } // namespace torvyn::test
 
 int main() {
-    using namespace torvyn;
-    test::protect_user_profile();
-
-    const std::vector<std::string> arguments = get_command_line_arguments();
-    if (arguments.size() < 2) {
-        fmt::print(stderr, "usage: screenshots FOLDER [PART OF A NAME]\n");
-        return 2;
-    }
-    const auto saved = test::save_all(
-        to_path(arguments[1]), arguments.size() > 2 ? arguments[2] : "");
-    if (!saved) fmt::print(stderr, "screenshots: {}\n", saved.error().message);
-    return saved ? 0 : 1;
+    torvyn::test::protect_user_profile();
+    GTEST_FLAG_SET(brief, true);
+    testing::InitGoogleTest();
+    return RUN_ALL_TESTS();
 }
