@@ -6,10 +6,12 @@
 #include "platform/windows/system.h"
 
 #include <wincrypt.h>
-#include <wininet.h>
 
 namespace torvyn::test {
 namespace {
+
+constexpr const wchar_t* CONNECTIONS_KEY =
+    LR"(Software\Microsoft\Windows\CurrentVersion\Internet Settings\Connections)";
 
 /// Makes the development authority one of the user's trusted roots until the result is dropped.
 auto trust_development_authority() {
@@ -23,21 +25,29 @@ auto trust_development_authority() {
     const CERT_CONTEXT* added = nullptr;
     EXPECT_TRUE(CertAddEncodedCertificateToStore(roots.get(), X509_ASN_ENCODING, bytes.data(), size,
                                                  CERT_STORE_ADD_REPLACE_EXISTING, &added));
+    EXPECT_TRUE(CertControlStore(roots.get(), 0, CERT_STORE_CTRL_COMMIT, nullptr));
     return own(added, CertDeleteCertificateFromStore);
 }
 
-/// Sets the user's proxy as the system's dialog does. Two empty texts switch it off.
-void set_user_proxy(std::wstring servers, std::wstring bypass) {
-    const DWORD flags = servers.empty() ? PROXY_TYPE_DIRECT : PROXY_TYPE_PROXY;
-    INTERNET_PER_CONN_OPTIONW options[] = {
-        {INTERNET_PER_CONN_FLAGS, {.dwValue = flags}},
-        {INTERNET_PER_CONN_PROXY_SERVER, {.pszValue = servers.data()}},
-        {INTERNET_PER_CONN_PROXY_BYPASS, {.pszValue = bypass.data()}},
+/// Sets the user's proxy until the result is dropped, in the record that the system's dialog
+/// writes.
+auto set_user_proxy(std::string_view servers, std::string_view bypass) {
+    constexpr DWORD record_version = 0x46;
+    constexpr DWORD use_proxy = 2;
+    std::string record;
+    const auto add = [&](DWORD number, std::string_view text = "") {
+        record.append(reinterpret_cast<const char*>(&number), sizeof number).append(text);
     };
-    INTERNET_PER_CONN_OPTION_LISTW list{
-        .dwSize = sizeof list, .dwOptionCount = std::size(options), .pOptions = options};
-    EXPECT_TRUE(
-        InternetSetOptionW(nullptr, INTERNET_OPTION_PER_CONNECTION_OPTION, &list, sizeof list));
+    for (const DWORD number : {record_version, DWORD{0}, use_proxy}) {
+        add(number);
+    }
+    for (const std::string_view text : {servers, bypass, std::string_view()}) {
+        add(text.size(), text);
+    }
+    EXPECT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, CONNECTIONS_KEY, L"DefaultConnectionSettings",
+                              REG_BINARY, record.data(), record.size()),
+              ERROR_SUCCESS);
+    return own(CONNECTIONS_KEY, [](const wchar_t* key) { RegDeleteKeyW(HKEY_CURRENT_USER, key); });
 }
 
 // One test for all three, because Wine reads the trusted roots only once in a process.
@@ -52,13 +62,12 @@ TEST(SystemTrust, AcceptsOnlyATrustedChainForTheRightName) {
 TEST(SystemProxy, IsTheOneThatTheUserSet) {
     const LocalStudio proxy;
     const std::string address = "127.0.0.1:" + parse_https_url(proxy.url())->port;
-    set_user_proxy(to_wide(address), L"*.direct.invalid");
+    const auto setting = set_user_proxy(address, "*.direct.invalid");
 
     // The studio is no proxy, but it shows where the request went.
     EXPECT_FALSE(HttpClient().send({.url = "https://game.invalid/"}));
     EXPECT_EQ(proxy.connection_count(), 1U);
     EXPECT_EQ(ProxyFinder().find(*parse_https_url("https://game.direct.invalid/")).get(), "");
-    set_user_proxy({}, {});
 }
 
 } // namespace
