@@ -73,39 +73,33 @@ std::vector<FriendEntry>* find_group(FriendsList& list, std::string_view state) 
     return nullptr;
 }
 
-struct FriendsRequest {
-    std::string_view path;
-    json::Object body;
-};
-
-FriendsRequest make_request(const FriendAction::Request& request) {
-    return {"friends/request", {{"name", request.name}, {"tag", request.tag}}};
-}
-
-FriendsRequest make_request(const FriendAction::Accept& accept) {
-    return {"friends/accept", {{"player", accept.player}}};
-}
-
-FriendsRequest make_request(const FriendAction::Remove& remove) {
-    return {"friends/remove", {{"player", remove.player}}};
-}
-
-ApiResult<FriendsList> send(const ApiClient& client, std::string_view token,
-                            FriendsRequest request) {
-    const auto reply = TRY(post_json(client, request.path, token, std::move(request.body)));
+ApiResult<FriendsList> ask(const ApiClient& client, std::string_view path, std::string_view token,
+                           json::Object body) {
+    const auto reply = TRY(post_json(client, path, token, std::move(body)));
     return read_friends_reply(reply);
+}
+
+ApiResult<FriendsList> accept_or_remove_friend(const ApiClient& client, std::string_view token,
+                                               std::string_view player, bool accept) {
+    return ask(client, accept ? "friends/accept" : "friends/remove", token, {{"player", player}});
 }
 
 } // namespace
 
 ApiResult<FriendsList> load_friends(const ApiClient& client, std::string_view token) {
-    return send(client, token, {.path = "friends/list"});
+    return ask(client, "friends/list", token, {});
 }
 
 ApiResult<FriendsList>
 send_friend_action(const ApiClient& client, std::string_view token, const FriendAction& action) {
-    auto request = std::visit([](const auto& what) { return make_request(what); }, action.what);
-    return send(client, token, std::move(request));
+    if (const auto* accept = std::get_if<FriendAction::Accept>(&action.what)) {
+        return accept_or_remove_friend(client, token, accept->player, true);
+    }
+    if (const auto* remove = std::get_if<FriendAction::Remove>(&action.what)) {
+        return accept_or_remove_friend(client, token, remove->player, false);
+    }
+    const auto& [name, tag] = std::get<FriendAction::Request>(action.what);
+    return ask(client, "friends/request", token, {{"name", name}, {"tag", tag}});
 }
 
 ApiResult<FriendsList> read_friends_reply(const json::Value& reply) {

@@ -20,13 +20,16 @@ auto trust_development_authority() {
     EXPECT_TRUE(CryptStringToBinaryA(
         DEVELOPMENT_AUTHORITY.data(), DEVELOPMENT_AUTHORITY.size(), CRYPT_STRING_BASE64HEADER,
         bytes.data(), &size, nullptr, nullptr));
-    const auto roots = own(
-        CertOpenSystemStoreW(0, L"Root"), [](HCERTSTORE store) { CertCloseStore(store, 0); });
+    HCERTSTORE roots = CertOpenSystemStoreW(0, L"Root");
     const CERT_CONTEXT* added = nullptr;
-    EXPECT_TRUE(CertAddEncodedCertificateToStore(roots.get(), X509_ASN_ENCODING, bytes.data(), size,
-                                                 CERT_STORE_ADD_REPLACE_EXISTING, &added));
-    EXPECT_TRUE(CertControlStore(roots.get(), 0, CERT_STORE_CTRL_COMMIT, nullptr));
-    return own(added, CertDeleteCertificateFromStore);
+    EXPECT_TRUE(CertAddEncodedCertificateToStore(
+        roots, X509_ASN_ENCODING, bytes.data(), size, CERT_STORE_ADD_REPLACE_EXISTING, &added));
+    EXPECT_TRUE(CertControlStore(roots, 0, CERT_STORE_CTRL_COMMIT, nullptr));
+    return own(added, [roots](const CERT_CONTEXT* certificate) {
+        CertDeleteCertificateFromStore(certificate);
+        CertControlStore(roots, 0, CERT_STORE_CTRL_COMMIT, nullptr);
+        CertCloseStore(roots, 0);
+    });
 }
 
 /// Sets the user's proxy until the result is dropped, in the record that the system's dialog
