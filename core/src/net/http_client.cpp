@@ -73,8 +73,9 @@ Result<HttpResponse, HttpError> HttpClient::send(HttpRequest request) const {
         if (!location) return HttpResponse(std::move(exchange));
 
         auto next = resolve_https_url(*url, *location);
-        if (next && next->origin() != url->origin()) request.bearer_token.reset();
-        if (!repeats_the_body(exchange->status())) request.body.reset();
+        const bool leaves_server = next && next->origin() != url->origin();
+        if (leaves_server) request.bearer_token.reset();
+        if (leaves_server || !repeats_the_body(exchange->status())) request.body.reset();
         url = std::move(next);
     }
     return fail(HttpError::NoReply);

@@ -42,7 +42,8 @@ struct HttpRequest {
     std::vector<HttpHeader> headers;
     /// Goes to the scheme, host and port of `url` only, wherever a redirect leads.
     std::optional<std::string> bearer_token;
-    /// With a body the request is a POST, without one a GET.
+    /// With a body the request is a POST, without one a GET. It may hold a password, so like the
+    /// token it follows no redirect to another server.
     std::optional<std::string> body;
     /// For the whole exchange, from connecting to the last byte of the reply.
     Duration timeout = std::chrono::seconds(30);

@@ -142,11 +142,11 @@ TEST_F(Http, RunsEightRequestsAtOnceAndKeepsTheirConnections) {
     EXPECT_EQ(server.connection_count(), 8U);
 }
 
-TEST_F(Http, CarriesTheTokenThroughARedirectOnlyOnItsOwnServer) {
+TEST_F(Http, CarriesTheTokenAndBodyThroughARedirectOnlyOnItsOwnServer) {
     LocalStudio other;
     other.add_fault("away", redirect_to(serve({.body = "back"}), 302));
     server.add_fault("start", redirect_to("/second"));
-    server.add_fault("second", redirect_to(other.url("away"), 303));
+    server.add_fault("second", redirect_to(other.url("away")));
     EXPECT_EQ(fetch(http, {.url = server.url("start"), .bearer_token = "t", .body = "b"}), "back");
 
     const studio::Request second = server.requests("second").at(0);
