@@ -170,6 +170,8 @@ struct AppState {
     std::string speed_limit_input;
     /// Null unless a move runs.
     std::shared_ptr<MoveControl> move_control;
+    /// The user has quit during the move.
+    bool quit_after_move = false;
 
     // Friends and notifications.
     std::vector<FriendEntry> friends;

@@ -92,6 +92,7 @@ Task finish_move(AppState& state, const std::string& game, const MovePlan& plan)
         // The next start would look for the game in its old place.
         return start_move(state, game, plan_move_back(plan));
     }
+    if (state.quit_after_move) return Task::exit();
     reload_installed(state);
     // A sign-in during the move could not ask for the catalog.
     return game_status(state) == GameStatus::ComingSoon ? refresh_catalog(state) : Task::none();

@@ -26,7 +26,7 @@ bool closes_to_tray(const AppState& state) {
 
 Task close_main_window(AppState& state) {
     if (is_changing_own_files(state)) return Task::none();
-    return closes_to_tray(state) ? hide_to_tray(state) : Task::exit();
+    return closes_to_tray(state) ? hide_to_tray(state) : quit(state);
 }
 
 Task act_on_main_window(const AppState& state, Task (*action)(toolkit::WindowId)) {
@@ -53,8 +53,12 @@ Task hide_to_tray(AppState& state) {
     return window ? Task::close_window(*window) : Task::none();
 }
 
-Task quit(const AppState& state) {
-    return is_changing_own_files(state) ? Task::none() : Task::exit();
+Task quit(AppState& state) {
+    if (is_changing_own_files(state)) return Task::none();
+    if (!state.move_control) return Task::exit();
+    state.move_control->cancel = true;
+    state.quit_after_move = true;
+    return Task::none();
 }
 
 Task handle(AppState& state, const Message::WindowOpened& message) {

@@ -12,8 +12,10 @@ Task open_main_window(AppState& state);
 /// Closes the main window and leaves everything else running.
 Task hide_to_tray(AppState& state);
 
-/// Ends the launcher, unless it is in the middle of changing its own files.
-Task quit(const AppState& state);
+/// Ends the launcher, unless it is in the middle of changing its own files. A move is cancelled and
+/// waited for: cut off, it would leave half a copy behind, or the game in a place that is not
+/// saved.
+Task quit(AppState& state);
 
 Task handle(AppState& state, const Message::WindowOpened& message);
 Task handle(AppState& state, const Message::WindowHandleReady& message);
