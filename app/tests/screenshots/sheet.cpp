@@ -1,9 +1,13 @@
 #include "sheet.h"
 
+#include <array>
+#include <span>
+
 #include <fmt/format.h>
 
 #include "assets/fonts.h"
 #include "state/message.h"
+#include "support/icon_set.h"
 #include "widgets/mark_reveal.h"
 #include "widgets/vocabulary.h"
 
@@ -61,18 +65,17 @@ Element view_controls(const PaletteColors& colors) {
 }
 
 Element view_icons(const PaletteColors& colors) {
-    const auto icons = [&](std::initializer_list<std::string_view> documents) {
+    const auto icons = [&](std::span<const std::string_view> documents) {
         Elements drawn;
         for (const auto document : documents) drawn.push_back(view_icon(document, 24, colors.text));
         return line(std::move(drawn));
     };
+    const std::span set(ICON_SET);
     return column({.spacing = 12}, {
-        icons({ICON_APPEARANCE, ICON_ARROW_RIGHT, ICON_BELL, ICON_CHECK, ICON_CHEVRON_LEFT,
-               ICON_CHEVRON_RIGHT, ICON_CHIP, ICON_CLOSE, ICON_DOCUMENT, ICON_DOWNLOAD, ICON_GRID}),
-        icons({ICON_EXTERNAL_LINK, ICON_FOLDER, ICON_GLOBE, ICON_HOME, ICON_IMAGE, ICON_INFO,
-               ICON_MINUS, ICON_MORE, ICON_PAUSE, ICON_PLAY, ICON_REFRESH}),
-        icons({ICON_SHIELD_CHECK, ICON_SLIDERS, ICON_SQUARE, ICON_TRASH, ICON_USER, ICON_USERS,
-               ICON_USER_PLUS, ICON_WINDOW, DISCORD_LOGO_SVG, YOUTUBE_LOGO_SVG, GAME_SYMBOL_SVG}),
+        icons(set.first(10)),
+        icons(set.subspan(10, 10)),
+        icons(set.subspan(20)),
+        icons(std::array{DISCORD_LOGO_SVG, YOUTUBE_LOGO_SVG, GAME_SYMBOL_SVG}),
         line({
             svg(STUDIO_WORDMARK_SVG, {.width = 186, .height = 40}),
             svg(GAME_WORDMARK_SVG, {.width = 180, .height = 36, .tint = colors.fixed(BONE)}),
