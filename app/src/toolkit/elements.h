@@ -198,6 +198,8 @@ struct ScrollableOptions {
     Length width;
     Length height;
     ScrollableStyle style;
+    /// Room at the bottom that the thumb stays out of, such as a panel's cut corner.
+    float below_thumb = 0;
 };
 
 /// Scrolls vertically. The thumb, 10 wide, lies over the content's right edge while that overflows.

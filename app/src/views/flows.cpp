@@ -7,6 +7,9 @@
 namespace torvyn {
 namespace {
 
+// With a larger interface in a small window, a centred card would run under the title bar.
+constexpr float CRAMPED_BELOW_HEIGHT = 560;
+
 enum class StepState : std::uint8_t { Pending, Active, Done };
 
 StepState compute_step_state(std::size_t step, std::size_t current) {
@@ -35,15 +38,24 @@ Element view_step_row(const PaletteColors& colors, StepState step, std::string_v
 
 } // namespace
 
+Element view_form_card(const PaletteColors& colors, float alpha, Padding padding, Element content) {
+    constexpr Cut cut = corner_cut(16);
+    return view_cut_panel(cut, {colors.ink_900.faded(alpha), colors.text.faded(0.18F)},
+        scrollable({.style = scrollable_style(colors.text), .below_thumb = cut.size},
+            padded(padding, std::move(content))));
+}
+
 Element view_flow_card(const AppState& state, const PaletteColors& colors, std::string_view title,
                        bool closable, Element content) {
-    const CutPanelStyle style{colors.ink_900.faded(0.95F), colors.text.faded(0.18F)};
-    const Element card = view_cut_panel(corner_cut(16), style,
-        scrollable({.style = scrollable_style(colors.text)},
-            padded(Padding::all(40), container({.width = 480}, std::move(content)))));
-
+    const Element card = view_form_card(colors, 0.95F, Padding::all(40),
+        container({.width = 480}, std::move(content)));
+    const auto place_card = [card](Size room) {
+        const Padding margin{.top = TITLE_BAR_HEIGHT, .bottom = 12};
+        return placed(Align::Center, Align::Center,
+                      room.height < CRAMPED_BELOW_HEIGHT ? margin : Padding{}, card);
+    };
     return stack({
-        centered({FILL, FILL}, card),
+        responsive(place_card),
         view_title_bar(state.palette.colors, title, closable),
     });
 }

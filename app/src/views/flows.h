@@ -10,7 +10,10 @@
 /// The parts of the screens that are one card in the window: setup, update and uninstaller.
 namespace torvyn {
 
-/// The card in the middle of the window, under the title bar. In a low window it scrolls.
+/// The panel behind a form, filled at that alpha. In a window too low for it, the form scrolls.
+Element view_form_card(const PaletteColors& colors, float alpha, Padding padding, Element content);
+
+/// The content on a card in the middle of the window, with the title bar.
 Element view_flow_card(const AppState& state, const PaletteColors& colors, std::string_view title,
                        bool closable, Element content);
 

@@ -115,11 +115,8 @@ Element view_form(const AppState& state, const PaletteColors& colors, const Form
 
 Element view_sign_in(const AppState& state, const PaletteColors& colors, Size room) {
     const FormSizes& sizes = room.height < COMPACT_BELOW_HEIGHT ? COMPACT : NORMAL;
-    const CutPanelStyle style{colors.ink_900.faded(0.94F), colors.text.faded(0.18F)};
-    // With an error line, or a larger interface, the form outgrows the smallest window.
-    const Element card = view_cut_panel(corner_cut(16), style,
-        scrollable({.style = scrollable_style(colors.text)},
-            padded(Padding::symmetric(sizes.card_padding, 44), view_form(state, colors, sizes))));
+    const Element card = view_form_card(colors, 0.94F, Padding::symmetric(sizes.card_padding, 44),
+        view_form(state, colors, sizes));
 
     return stack({
         placed(Align::Start, Align::Start, {.top = 72, .bottom = 24, .left = 24}, card),

@@ -87,7 +87,7 @@ Element view_button(const PaletteColors& colors, ButtonKind kind, std::string la
 
 Element view_icon_button(const PaletteColors& colors, ButtonKind kind, IconBuilder icon, float size,
                          Envelope on_press) {
-    const Color ink = kind == ButtonKind::Ghost ? colors.text_muted : colors.text;
+    const Color ink = kind == ButtonKind::Danger ? colors.text : button_label_color(colors, kind);
     return button({.on_press = std::move(on_press)},
         view_cut_box(corner_cut(6), button_panel_style(colors, kind), {size, size}, icon(16, ink)));
 }

@@ -14,17 +14,18 @@ struct ScrollState {
     float grip = 0;
 };
 
-/// The geometry of a scrollable's node, whose first child is the content.
+/// The geometry of a scrollable's node, whose first child is the content and whose last is the bar.
 struct Viewport {
     explicit Viewport(const Node& node)
-        : bounds(node.bounds), content(node.children.front().bounds) {}
+        : bounds(node.bounds), content(node.children.front().bounds),
+          track_height(node.children.back().bounds.height) {}
 
     float max_offset() const { return content.height - bounds.height; }
-    float thumb_travel() const { return std::max(bounds.height - thumb_height(), 1.F); }
+    float thumb_travel() const { return std::max(track_height - thumb_height(), 1.F); }
 
     float thumb_height() const {
-        const float proportional = bounds.height * bounds.height / content.height;
-        return std::min(std::max(proportional, MIN_THUMB_HEIGHT), bounds.height);
+        const float proportional = track_height * bounds.height / content.height;
+        return std::min(std::max(proportional, MIN_THUMB_HEIGHT), track_height);
     }
 
     Rect thumb() const {
@@ -35,6 +36,7 @@ struct Viewport {
 
     Rect bounds;
     Rect content;
+    float track_height;
 };
 
 /// The last child of a scrollable whose content overflows.
@@ -75,7 +77,8 @@ class Scrollable final : public Widget {
 public:
     Scrollable(const ScrollableOptions& options, Element content)
         : Widget(extent_of_viewport(options, content)), content_(std::move(content)),
-          scrollbar_(make_element<Scrollbar>(options.style.thumb)) {}
+          scrollbar_(make_element<Scrollbar>(options.style.thumb)),
+          below_thumb_(options.below_thumb) {}
 
     Size arrange(Node& node, Limits limits, LayoutContext& context) const override {
         const Identity identity = node.identity();
@@ -87,7 +90,8 @@ public:
         // The stored offset stays as it is: a row or column may yet lay this out in less room.
         const float offset = context.states.get<ScrollState>(identity).offset;
         node.children.front().bounds.y = -std::clamp(offset, 0.F, content.height - size.height);
-        const Size bar = add_child(node, scrollbar_, Limits::exactly(size), identity, context);
+        const Limits track = Limits::exactly(size).less({0, below_thumb_});
+        const Size bar = add_child(node, scrollbar_, track, identity, context);
         node.children.back().bounds.x = size.width - bar.width;
         return size;
     }
@@ -113,6 +117,7 @@ public:
 private:
     Element content_;
     Element scrollbar_;
+    float below_thumb_;
 };
 
 } // namespace

@@ -58,7 +58,7 @@ public:
         auto& state = context.states.get<InputState>(node.identity());
         const TextInputStyle& style = options_.style;
         const Rect line = line_bounds(node);
-        if (node.focused) context.recorder.fill_rect(node.bounds, style.focused_background);
+        if (node.focused) context.recorder.fill_rect(field_bounds(node), style.focused_background);
         state.shift = node.focused ? shift_to_caret(state, line.width) : 0;
 
         context.recorder.draw_clipped({line.x, node.bounds.y, line.width, node.bounds.height}, [&] {
@@ -153,6 +153,14 @@ private:
         const float spare = node.bounds.height - padding.size().height - height;
         return {node.bounds.x + padding.left, node.bounds.y + padding.top + spare / 2,
                 node.bounds.width - padding.size().width, height};
+    }
+
+    /// The line with its padding. An input that fills its frame only takes presses beyond it.
+    Rect field_bounds(const Node& node) const {
+        const Rect line = line_bounds(node);
+        const Padding& padding = options_.padding;
+        return {node.bounds.x, line.y - padding.top, node.bounds.width,
+                line.height + padding.size().height};
     }
 
     int position_at(const Node& node, const InputState& state, float x) const {
