@@ -11,6 +11,10 @@
 namespace torvyn::bench {
 namespace {
 
+/// The server is told to end with this program, however that ends.
+constexpr const char* SERVE_SCRIPT =
+    R"(exec setpriv --pdeathsig KILL "$1" serve store --port=0 > server.txt)";
+
 Command make_shell_command(const Path& folder, const std::string& script,
                            const std::vector<std::string>& arguments) {
     Command command{
@@ -40,13 +44,8 @@ Workshop::Workshop() {
     system_files().remove_tree(folder_).ignore();
     if (!system_files().create_folder(folder_)) stop_program("cannot make the scratch folder");
 
-    // The server is told to end with this program, however that ends.
-    server_ =
-        start_process(
-            make_shell_command(
-                folder_, R"(exec setpriv --pdeathsig KILL "$1" serve store --port=0 > server.txt)",
-                {to_text(programs.parent_path() / "tools/local-studio")}))
-            .value();
+    const std::string studio = to_text(programs.parent_path() / "tools/local-studio");
+    server_ = start_process(make_shell_command(folder_, SERVE_SCRIPT, {studio})).value();
     prepare("timeout 30 sh -c 'until grep -qs https server.txt; do sleep 0.1; done'");
     site_ = split_words(system_files().read(folder_ / "server.txt").value()).at(1);
     const ApiClient client = build_api_client(CLIENT_VERSION, site_);

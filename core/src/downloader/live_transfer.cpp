@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace torvyn {
 namespace {
@@ -30,8 +31,14 @@ std::shared_ptr<LiveTransfer> new_live_transfer() {
 
 double SpeedEstimator::sample(const TransferProgress& progress, Instant now) {
     if (progress.phase != TransferPhase::Downloading) {
-        *this = SpeedEstimator(now);
+        speed_ = 0;
+        between_downloads_ = true;
         return speed_;
+    }
+    if (std::exchange(between_downloads_, false)) {
+        // What a resumed download starts with came from the disk, and would pass for a huge speed.
+        last_sample_at_ = now;
+        last_bytes_ = progress.done;
     }
     const double elapsed = seconds_between(last_sample_at_, now);
     if (elapsed < SAMPLE_SECONDS) return speed_;

@@ -41,6 +41,7 @@ private:
     Instant last_sample_at_;
     std::uint64_t last_bytes_ = 0;
     double speed_ = 0;
+    bool between_downloads_ = false;
 };
 
 /// The body of a run's `ProgressSink`.

@@ -23,7 +23,9 @@ TEST(LiveTransfer, SmoothsTheSpeedAndEstimatesTheTimeLeft) {
         {1500ms, Downloading, 7'000'000, 6'393'600, 4},
         {1600ms, Downloading, 30'000'000, 6'393'600, std::nullopt},
         {9000ms, Verifying, 1, 0, std::nullopt},
-        {9500ms, Downloading, 150'000, 300'000, 100},
+        // A download that resumes is measured from the bytes it starts with.
+        {9500ms, Downloading, 28'850'000, 0, std::nullopt},
+        {10'000ms, Downloading, 29'000'000, 300'000, 4},
     };
     Guarded estimator{SpeedEstimator(Instant())};
     const auto live = new_live_transfer();
