@@ -37,8 +37,8 @@ protected:
         return to_text(system_files().resolve(path).value());
     }
 
-    void expect_unmoved() {
-        EXPECT_EQ(read_tree(old_folder), GAME);
+    void expect_unmoved(const Tree& game = GAME) {
+        EXPECT_EQ(read_tree(old_folder), game);
         EXPECT_TRUE(system_files().list(home / "new").value().empty());
     }
 
@@ -144,12 +144,12 @@ TEST_F(Move, LeavesTheGameWhereItWasWhenTheCopyFails) {
 TEST_F(Move, DoesNotCopyALink) {
     write_file(home / "outside/save", "mine");
     make_folder_link(old_folder / "link", home / "outside");
+    const Tree game = read_tree(old_folder);
     force_copy();
     const Path link = to_path(resolved(old_folder)) / "link";
     EXPECT_EQ(move(), FAILED + to_text(link) + " is a link; links are not moved.");
     EXPECT_EQ(control.total, 10);
-    ASSERT_TRUE(files.remove_file(link));
-    expect_unmoved();
+    expect_unmoved(game);
 }
 
 } // namespace

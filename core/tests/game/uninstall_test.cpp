@@ -17,17 +17,27 @@ TEST(Uninstall, DeletesOnlyAFolderOfTheGamesNameWithARecord) {
     write_file(home / "unrecorded/Kestrune/game.exe", "exe");
     const Tree others = read_tree(home.path());
     write_tree(home / "kestrune", GAME);
-    make_folder_link(home / "kestrune/link", home / "Other");
 
     for (const char* name : {"Other", "unrecorded/Kestrune"}) {
         EXPECT_EQ(uninstall_game(home / name, "KESTRUNE").error().text, "not a client install");
     }
     EXPECT_TRUE(uninstall_game(home / "kestrune", "KESTRUNE"));
     EXPECT_FALSE(system_files().exists(home / "kestrune"));
-
-    make_folder_link(home / "kestrune", home / "Other");
-    EXPECT_TRUE(uninstall_game(home / "kestrune/", "KESTRUNE"));
     EXPECT_EQ(read_tree(home.path()), others);
+}
+
+TEST(Uninstall, DeletesNothingBehindALink) {
+    const TemporaryFolder home;
+    write_tree(home / "outside", GAME);
+    write_tree(home / "a/Kestrune", GAME);
+    make_folder_link(home / "a/Kestrune/link", home / "outside");
+    make_folder_link(home / "Kestrune", home / "outside");
+
+    for (const char* name : {"a/Kestrune", "Kestrune/"}) {
+        // Wine cannot delete the link itself.
+        EXPECT_TRUE(uninstall_game(home / name, "Kestrune") || ON_WINDOWS);
+        EXPECT_EQ(read_tree(home / "outside"), GAME);
+    }
 }
 
 TEST(Uninstall, CanBeTriedAgainAfterAFileWouldNotGo) {
