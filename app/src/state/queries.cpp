@@ -1,5 +1,7 @@
 #include "state/queries.h"
 
+#include <algorithm>
+
 #include "downloader/install_folder.h"
 
 namespace torvyn {
@@ -50,6 +52,11 @@ GameStatus game_status(const AppState& state) {
     return GameStatus::Ready;
 }
 
+bool can_verify(const AppState& state) {
+    const GameStatus status = game_status(state);
+    return status == GameStatus::UpdateReady || status == GameStatus::Ready;
+}
+
 bool is_folder_busy(const AppState& state) {
     return state.transfer_control || state.transfer_abandoned || state.move_control;
 }
@@ -69,6 +76,11 @@ Path selected_install_dir(const AppState& state) {
 Path install_dialog_parent(const AppState& state) {
     if (state.install_dialog_folder) return *state.install_dialog_folder;
     return selected_install_parent(state);
+}
+
+std::size_t count_online_friends(const AppState& state) {
+    const auto is_online = [](const FriendEntry& entry) { return entry.status.has_value(); };
+    return static_cast<std::size_t>(std::ranges::count_if(state.friends, is_online));
 }
 
 BackdropShade backdrop_page_kind(const AppState& state) {

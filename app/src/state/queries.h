@@ -16,6 +16,9 @@ AppMode app_mode(const AppState& state);
 
 GameStatus game_status(const AppState& state);
 
+/// The game is installed, and nothing keeps its files from being checked.
+bool can_verify(const AppState& state);
+
 /// A transfer or a move is at work in the install folder.
 bool is_folder_busy(const AppState& state);
 
@@ -28,6 +31,8 @@ Path selected_install_dir(const AppState& state);
 
 /// The install parent that the install dialog offers.
 Path install_dialog_parent(const AppState& state);
+
+std::size_t count_online_friends(const AppState& state);
 
 BackdropShade backdrop_page_kind(const AppState& state);
 

@@ -23,6 +23,30 @@ Element view_bullet_line(Element square, float drop, Element content);
 
 Element view_studio_mark(float size, float opacity = 1);
 
+/// The game's name, in bone.
+Element view_game_wordmark(const PaletteColors& colors, float width, float height);
+
+/// A painting under its shade, with a label at the bottom left.
+Element view_labelled_art(Element art, Element shade, Padding margin, Element label);
+
+/// A cross-fade between two paintings, with a progress from 0 to 1.
+struct ArtBlend {
+    ArtId from;
+    ArtId to;
+    float progress;
+};
+
+Element view_blended_art(const PaletteColors& colors, const ArtBlend& blend, const ArtCut& cut);
+
+/// What stands in the place of a list without entries.
+Element view_empty_list(const PaletteColors& colors, std::string notice, float height);
+
+/// The outline of a card that can be pressed. It brightens under the pointer.
+Element view_card_outline(const PaletteColors& colors, float cut, Element content);
+
+/// The content, which scrolls when it is higher than its room.
+Element view_scrolling(const PaletteColors& colors, Extent extent, Element content);
+
 ArtId get_mood_art(BackdropMood mood);
 
 /// The content with that much room above it. A negative offset does not move it.

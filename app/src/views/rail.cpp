@@ -7,8 +7,6 @@
 namespace torvyn {
 namespace {
 
-constexpr float RAIL_WIDTH = 72;
-
 Color state_color_style(const PaletteColors& colors, bool active) {
     return active ? colors.text : colors.text_dim;
 }

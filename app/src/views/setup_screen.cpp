@@ -25,10 +25,7 @@ Element view_location(const AppState& state, const PaletteColors& colors) {
     return column({
         view_caption(colors, "Location"),
         gap(8),
-        row({.spacing = 8}, {
-            view_control_frame(colors, view_path_label(colors, state.setup_folder)),
-            view_button(colors, Secondary, "Change", Message::BrowseSetupFolderPressed{}),
-        }),
+        view_folder_field(colors, state.setup_folder, Message::BrowseSetupFolderPressed{}),
         gap(20),
         drive.bar,
         gap(10),

@@ -45,8 +45,7 @@ Element view_friends_button(const AppState& state, const PaletteColors& colors) 
     const bool open = state.overlay == Overlay::Friends;
     const Color ink = open ? colors.text : colors.text_muted;
     const std::size_t requests = state.incoming_requests.size();
-    const auto online = std::ranges::count_if(
-        state.friends, [](const FriendEntry& entry) { return entry.status.has_value(); });
+    const std::size_t online = count_online_friends(state);
     const Message::OverlayToggled toggle{Overlay::Friends};
 
     return view_top_bar_button(colors, {.selected = open, .on_press = toggle}, {

@@ -190,8 +190,8 @@ Element view_initial_avatar(const PaletteColors& colors, std::string_view name, 
         text(initial, sans_semibold(0.42F * size, colors.text)));
 }
 
-Element view_caption(const PaletteColors& colors, std::string_view caption) {
-    return text(to_upper(caption), mono(11, colors.text_dim));
+Element view_caption(const PaletteColors& colors, std::string_view caption, int lines) {
+    return text(to_upper(caption), mono(11, colors.text_dim).lines(lines));
 }
 
 Element view_path_label(const PaletteColors& colors, const Path& path) {

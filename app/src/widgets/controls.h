@@ -63,8 +63,8 @@ Element view_divider(Color color);
 Element view_color_square(Color color, float size);
 Element view_initial_avatar(const PaletteColors& colors, std::string_view name, float size);
 
-/// Small, dim capitals.
-Element view_caption(const PaletteColors& colors, std::string_view caption);
+/// Small, dim capitals, on at most so many lines.
+Element view_caption(const PaletteColors& colors, std::string_view caption, int lines = 1);
 
 /// One line at the full width, cut off where it does not fit.
 Element view_path_label(const PaletteColors& colors, const Path& path);

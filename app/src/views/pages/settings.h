@@ -1,0 +1,9 @@
+#pragma once
+
+#include "views/common.h"
+
+namespace torvyn {
+
+Element view_settings_page(const AppState& state, const PaletteColors& colors, float width);
+
+} // namespace torvyn
