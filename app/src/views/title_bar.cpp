@@ -5,6 +5,10 @@ namespace {
 
 constexpr Color CLOSE_RED = Color::rgb(0xC42B1C);
 
+ButtonStyle title_bar_button_style(const PaletteColors& colors, WindowButton kind) {
+    return {.hover_background = kind == WindowButton::Close ? CLOSE_RED : colors.text.faded(0.07F)};
+}
+
 } // namespace
 
 Element view_title_bar(const PaletteColors& colors, std::string_view title, bool closable) {
@@ -25,9 +29,9 @@ Element view_drag_area(Element content) {
 }
 
 Element view_window_button(const PaletteColors& colors, WindowButton kind) {
-    const Color lit = kind == WindowButton::Close ? CLOSE_RED : colors.text.faded(0.07F);
+    const ButtonStyle style = title_bar_button_style(colors, kind);
     const auto show = [&](std::string_view icon, Envelope on_press) {
-        return button({.style = {.hover_background = lit}, .on_press = std::move(on_press)},
+        return button({.style = style, .on_press = std::move(on_press)},
             centered({46, TITLE_BAR_HEIGHT}, view_icon(icon, 16, colors.text_dim)));
     };
     switch (kind) {

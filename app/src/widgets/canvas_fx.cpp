@@ -28,9 +28,11 @@ CanvasPath clip_left_of(const std::vector<Point>& polygon, float edge) {
     return clipped;
 }
 
-// How far the highlight has swept. A reversed hover goes on from where the last one stood.
+/// What a plate remembers, so that a reversed hover goes on from where the last one stood.
+using HoverTransition = Tween;
+
 float compute_hover_value(Canvas& canvas, Duration duration) {
-    auto& transition = canvas.state<Tween>();
+    auto& transition = canvas.state<HoverTransition>();
     const float target = canvas.hovered() ? 1 : 0;
     if (transition.to != target) retarget_tween(transition, target, canvas.now(), duration);
 
@@ -54,6 +56,16 @@ std::vector<GradientStop> tint_stops(Color color, std::initializer_list<AlphaSto
     tinted.reserve(stops.size());
     for (const AlphaStop& stop : stops) tinted.push_back({stop.offset, color.faded(stop.alpha)});
     return tinted;
+}
+
+struct GradientCut {
+    Cut cut;
+    std::vector<GradientStop> stops;
+};
+
+void draw_gradient_cut(Canvas& canvas, const GradientCut& shade) {
+    const Size size = canvas.size();
+    canvas.fill(cut_path(shade.cut, size), {{0, 0}, {0, size.height}, shade.stops});
 }
 
 void draw_edge_shade(Canvas& canvas, const EdgeShade& shade) {
@@ -120,8 +132,8 @@ Element view_hover_sweep(const HoverSweep& plate, Element content) {
 }
 
 Element view_gradient_cut(Cut cut, Color color, std::initializer_list<AlphaStop> stops) {
-    return canvas([cut, tinted = tint_stops(color, stops)](Canvas& target) {
-        target.fill(cut_path(cut, target.size()), {{0, 0}, {0, target.size().height}, tinted});
+    return canvas([shade = GradientCut{cut, tint_stops(color, stops)}](Canvas& target) {
+        draw_gradient_cut(target, shade);
     });
 }
 

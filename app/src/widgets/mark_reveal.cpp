@@ -102,7 +102,7 @@ CanvasPath trace(Polyline loop, float share) {
 }
 
 void draw_mark_reveal(Canvas& canvas, const MarkReveal& reveal) {
-    static const MarkOutline OUTLINE = parse_mark_paths(STUDIO_MARK_SVG);
+    static const MarkOutline outline = parse_mark_paths(STUDIO_MARK_SVG);
     const float time = reveal.progress * SPLASH_REVEAL_MS;
     const float traced = ease(time / 600);
     const float filled = ease((time - 600) / 250);
@@ -118,7 +118,7 @@ void draw_mark_reveal(Canvas& canvas, const MarkReveal& reveal) {
         return line;
     };
 
-    for (const Polyline& part : OUTLINE.mark) {
+    for (const Polyline& part : outline.mark) {
         const Polyline line = place(part, 0);
         if (filled > 0) canvas.fill({line}, reveal.mark.with_alpha(filled));
         if (filled < 1 && traced > 0) {
@@ -126,7 +126,7 @@ void draw_mark_reveal(Canvas& canvas, const MarkReveal& reveal) {
         }
     }
     if (arrived > 0) {
-        const Polyline accent = place(OUTLINE.accent, (1 - arrived) * ACCENT_TRAVEL);
+        const Polyline accent = place(outline.accent, (1 - arrived) * ACCENT_TRAVEL);
         canvas.fill({accent}, reveal.accent.with_alpha(arrived));
     }
 }
