@@ -67,6 +67,22 @@ TEST(TopBar, KeepsEveryButtonWithinReachBesideALongName) {
     EXPECT_EQ(stage.press_for<Message::OverlayToggled>("2").value().overlay, Overlay::Friends);
 }
 
+TEST(RootView, ShowsAnOverlayOnlyOverTheShellButToastsOverEverything) {
+    Stage stage([](AppState& state) {
+        arrange_shell(state);
+        state.overlay = Overlay::Notifications;
+    });
+    EXPECT_TRUE(stage.find_kind<Message::OverlayClosed>());
+
+    stage.change([](AppState& state) {
+        state.session_token.reset();
+        push_toast(state, "First", "", ToastKind::Info);
+        push_toast(state, "Second", "", ToastKind::Info);
+    });
+    EXPECT_FALSE(stage.find_kind<Message::OverlayClosed>());
+    EXPECT_EQ(stage.press_for<Message::ToastDismissed>("Second").value().id, 2U);
+}
+
 TEST(Toast, SinksAsItFadesOutUnlessMotionIsReduced) {
     const auto measure_drop = [](ReduceMotion motion, Duration time_left) {
         Stage stage([=](AppState& state) { state.settings.reduce_motion = motion; });
