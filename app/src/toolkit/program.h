@@ -60,6 +60,9 @@ public:
     virtual Subscription subscription() const = 0;
     virtual Appearance appearance() const = 0;
 
+    /// Called whenever changed pixels have gone to the screen, for a program that measures itself.
+    virtual void painted() {}
+
     /// The last call, after `Task::exit`. Jobs may still be running.
     virtual void finish() {}
 };

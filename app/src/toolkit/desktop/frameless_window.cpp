@@ -99,6 +99,7 @@ void FramelessWindow::present() {
     renderer_.paint(target, damage);
     store_.endPaint();
     store_.flush(region);
+    runtime_.program().painted();
 }
 
 void FramelessWindow::retire() {

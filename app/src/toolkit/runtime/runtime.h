@@ -51,6 +51,7 @@ public:
     bool needs_frame() const;
     DisplayList record_frame();
 
+    Program& program() { return program_; }
     float program_scale() const { return appearance_.scale; }
     Desktop& desktop() { return desktop_; }
     Jobs& jobs() { return jobs_; }

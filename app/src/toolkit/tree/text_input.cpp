@@ -13,6 +13,7 @@ using namespace std::chrono_literals;
 
 constexpr Duration BLINK_HALF_PERIOD = 500ms;
 constexpr float CARET_WIDTH = 1;
+constexpr float BULLET_ENLARGEMENT = 1.8F;
 
 struct InputState {
     /// Made when the input first gets the focus.
@@ -36,19 +37,34 @@ bool is_enter(const QEvent& event) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
+TextOptions plain_text_options(const TextInputOptions& options) {
+    return {.font = options.font, .size = options.size, .overflow = Overflow::Clip};
+}
+
+/// At the size of the letters, bullets would be too small to count.
+TextOptions value_text_options(const TextInputOptions& options) {
+    TextOptions result = plain_text_options(options);
+    if (options.masked) {
+        result.size *= BULLET_ENLARGEMENT;
+        result.line_height /= BULLET_ENLARGEMENT;
+    }
+    return result;
+}
+
 class TextInput final : public Widget {
 public:
     explicit TextInput(TextInputOptions options)
-        : Widget({options.width, options.height}), options_(std::move(options)),
-          text_options_{.font = options_.font, .size = options_.size, .overflow = Overflow::Clip} {}
+        : Widget({options.width, options.height}), options_(std::move(options)) {}
 
     Size arrange(Node& node, Limits limits, LayoutContext& context) const override {
         context.states.keep(node.identity());
         auto& state = context.states.get<InputState>(node.identity());
         follow_value(state, context.typesetter);
         const std::string& shown = state.display.text;
-        node.text = context.typesetter.shape(
-            shown.empty() ? options_.placeholder : shown, text_options_, UNLIMITED);
+        node.text = shown.empty()
+                        ? context.typesetter.shape(
+                              options_.placeholder, plain_text_options(options_), UNLIMITED)
+                        : context.typesetter.shape(shown, value_text_options(options_), UNLIMITED);
         const Size padding = options_.padding.size();
         return limits.resolve({node.text->size.width + CARET_WIDTH + padding.width,
                                node.text->line_height + padding.height});
@@ -124,7 +140,7 @@ private:
         state.editor->follow(options_.value, options_.masked);
         EditorDisplay display = state.editor->display();
         if (state.carets.empty() || display.text != state.display.text)
-            state.carets = typesetter.caret_positions(display.text, text_options_);
+            state.carets = typesetter.caret_positions(display.text, value_text_options(options_));
         state.display = std::move(display);
     }
 
@@ -202,7 +218,6 @@ private:
     }
 
     TextInputOptions options_;
-    TextOptions text_options_;
 };
 
 } // namespace
