@@ -79,7 +79,7 @@ public:
 private:
     WatchedProgram start(std::string_view program, int display_scale) const {
         return {{"DISPLAY=:" + display_number_, "QT_QPA_PLATFORM=xcb",
-                 "XDG_RUNTIME_DIR=" + to_text(folder_.path()),
+                 "QT_LOGGING_RULES=default.warning=false",
                  fmt::format("QT_SCALE_FACTOR={}", display_scale)},
                 {to_text(get_current_exe_or_empty().parent_path() / program), server_.url()}};
     }

@@ -75,6 +75,7 @@ FramelessWindow::FramelessWindow(Runtime& runtime, const WindowOptions& options)
     setMinimumSize(QSizeF(options.min_size.width, options.min_size.height).toSize());
     setGeometry(centre_on(*screen(), options));
     if (options.icon.id() != 0) setIcon(QPixmap::fromImage(to_qimage(options.icon)));
+    runtime_.set_window_shown(false);
     follow_size();
 }
 
@@ -87,9 +88,7 @@ void FramelessWindow::present() {
     const Damage damage = renderer_.show(std::move(frame), pixels_);
     if (damage.empty()) return;
 
-    if (store_.size() != size() ||
-        damage.front() == PixelRect{0, 0, pixels_.width(), pixels_.height()})
-        store_.resize(size());
+    store_.resize(size());
     const QRegion region = to_region(damage, devicePixelRatio()) & QRect({}, size());
     store_.beginPaint(region);
     // A second view of the same pixels, which Qt does not scale.
