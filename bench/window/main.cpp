@@ -110,7 +110,7 @@ double count_frames(const Stage& stage) {
 
 void judge_rest(Report& report, std::string_view what, const Stage& stage) {
     report.at_most(fmt::format("{}, painted", what), count_frames(stage), 0, "frames");
-    report.at_most(what, stage.cpu_percent, 1, "% of a core");
+    report.at_most(what, stage.cpu_percent, 1, "% core");
 }
 
 int run() {
@@ -128,7 +128,7 @@ int run() {
 
     // A carousel that stood still would cost nothing.
     report.at_least("carousel, painted", count_frames(stages.at("carousel")), 100, "frames");
-    report.at_most("carousel", stages.at("carousel").cpu_percent, 10, "% of a core");
+    report.at_most("carousel", stages.at("carousel").cpu_percent, 10, "% core");
     judge_rest(report, "a still page", stages.at("still"));
     judge_rest(report, "hidden in the tray", stages.at("hidden"));
     return report.exit_code();

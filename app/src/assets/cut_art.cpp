@@ -16,7 +16,7 @@ using toolkit::Image;
 constexpr float MIN_SIDE = 8;
 constexpr std::uint64_t CUT_CACHE_BYTES = 64 * MIB;
 // Holds every painting of one page, which is cut anew at each step while the window is resized.
-constexpr std::uint64_t DECODE_CACHE_BYTES = 16 * MIB;
+constexpr std::uint64_t DECODE_CACHE_BYTES = 12 * MIB;
 
 struct CutImageKey {
     ArtId art;

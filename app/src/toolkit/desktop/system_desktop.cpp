@@ -18,6 +18,13 @@ QString to_qstring(const Path& path) {
     return QString::fromStdString(to_text(path));
 }
 
+/// The picker ignores a start folder that is not there yet.
+QString nearest_existing(Path folder) {
+    while (folder.has_relative_path() && !QFileInfo(to_qstring(folder)).isDir())
+        folder = folder.parent_path();
+    return to_qstring(folder);
+}
+
 /// The real window system, whose event loop drives the runtime.
 class SystemDesktop final : public Desktop {
 public:
@@ -51,7 +58,7 @@ public:
 
     void pick_folder(const Path& start, std::function<void(std::optional<Path>)> done) override {
         if (picker_) return done(std::nullopt);
-        picker_ = new QFileDialog(nullptr, {}, to_qstring(start));
+        picker_ = new QFileDialog(nullptr, {}, nearest_existing(start));
         picker_->setFileMode(QFileDialog::Directory);
         picker_->setOption(QFileDialog::ShowDirsOnly);
         picker_->winId();

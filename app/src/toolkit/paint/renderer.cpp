@@ -12,7 +12,7 @@ namespace {
 
 /// The cache holds this much for small things, and as much as several whole windows on top.
 constexpr std::size_t CACHE_BASE_BYTES = std::size_t{4} << 20;
-constexpr std::size_t CACHE_WINDOWS = 5;
+constexpr std::size_t CACHE_WINDOWS = 4;
 
 /// Keeps apart the keys of the different things in the cache.
 enum class Cached : std::uint8_t { Text, Svg, Scaled, Layer };
@@ -23,14 +23,18 @@ std::size_t count_bytes(const QImage& pixels) {
 
 QImage scale_image(QImage source, QSize size, Fit fit) {
     if (source.isNull()) return source;
-    if (fit == Fit::Cover) {
-        QRect kept({}, size.scaled(source.size(), Qt::KeepAspectRatio).expandedTo({1, 1}));
-        kept.moveCenter(source.rect().center());
-        source = source.copy(kept & source.rect());
-    }
     source.convertTo(
         source.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    return source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QSize kept = source.size();
+    if (fit == Fit::Cover) kept = size.scaled(kept, Qt::KeepAspectRatio).expandedTo({1, 1});
+
+    // A view of the kept pixels, because a copy of a backdrop takes megabytes.
+    const int left = (source.width() - kept.width()) / 2;
+    const int top = (source.height() - kept.height()) / 2;
+    const QImage middle(source.constScanLine(top) + left * sizeof(QRgb), kept.width(),
+                        kept.height(), source.bytesPerLine(), source.format());
+    if (kept == size) return middle.copy();
+    return middle.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 bool hides(const DisplayItem& item, PixelRect area);
