@@ -4,7 +4,9 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <openssl/core_names.h>
 #include <openssl/err.h>
+#include <openssl/rand.h>
 #include <openssl/ssl.h>
 
 #include "base/text.h"
@@ -23,6 +25,17 @@ bool load_certificate(SSL_CTX* context, std::string_view name) {
     const std::string stem = to_text(development_key_path(name));
     return SSL_CTX_use_certificate_chain_file(context, (stem + ".pem").c_str()) == 1 &&
            SSL_CTX_use_PrivateKey_file(context, (stem + ".key").c_str(), SSL_FILETYPE_PEM) == 1;
+}
+
+/// OpenSSL reseeds its generator after some hundred connections. Under Wine that can fail, and then
+/// so does every later handshake of the process.
+void keep_first_random_seed() {
+    unsigned int never = 0;
+    const OSSL_PARAM settings[] = {
+        OSSL_PARAM_construct_uint(OSSL_DRBG_PARAM_RESEED_REQUESTS, &never),
+        OSSL_PARAM_construct_end(),
+    };
+    EVP_RAND_CTX_set_params(RAND_get0_primary(nullptr), settings);
 }
 
 bool has_ended(const std::future<void>& connection) {
@@ -74,6 +87,7 @@ TlsListener::TlsListener(Serve serve)
       port_(nullptr, BIO_free) {}
 
 Result<std::uint16_t> TlsListener::listen(std::uint16_t port, std::string_view certificate) {
+    keep_first_random_seed();
     if (!load_certificate(context_.get(), certificate)) {
         return fail("cannot read the development certificate");
     }
