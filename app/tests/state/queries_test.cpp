@@ -9,54 +9,24 @@ namespace {
 
 using Change = void (*)(AppState&);
 
-void signed_out(AppState& s) {
-    s.session_token.reset();
-}
-void without_profile(AppState& s) {
-    s.profile.reset();
-}
-void restoring(AppState& s) {
-    s.restoring_session = true;
-}
-void loading(AppState& s) {
-    s.catalog_loading = true;
-}
-void failed(AppState& s) {
-    s.catalog_failed = true;
-}
-void unreleased(AppState& s) {
-    s.latest_manifest.reset();
-}
-void not_installed(AppState& s) {
-    s.installed.reset();
-}
-void outdated(AppState& s) {
-    s.installed->build = "B7";
-}
-void transferring(AppState& s) {
-    s.transfer_control = std::make_shared<TransferControl>();
-}
-void placing(AppState& s) {
-    s.transfer_status = GameStatus::PlacingFiles;
-}
-void paused(AppState& s) {
-    s.transfer_status = GameStatus::Paused;
-}
-void abandoned(AppState& s) {
-    s.transfer_abandoned = true;
-}
-void moving(AppState& s) {
-    s.move_control = std::make_shared<MoveControl>();
-}
-void launching(AppState& s) {
-    s.launch_pending = true;
-}
-void running(AppState& s) {
-    s.game_running = true;
-}
-void too_old(AppState& s) {
-    s.required_client_version = "9.0.0";
-}
+// clang-format off
+void signed_out(AppState& s) { s.session_token.reset(); }
+void without_profile(AppState& s) { s.profile.reset(); }
+void restoring(AppState& s) { s.restoring_session = true; }
+void loading(AppState& s) { s.catalog_loading = true; }
+void failed(AppState& s) { s.catalog_failed = true; }
+void unreleased(AppState& s) { s.latest_manifest.reset(); }
+void not_installed(AppState& s) { s.installed.reset(); }
+void outdated(AppState& s) { s.installed->build = "B7"; }
+void transferring(AppState& s) { s.transfer_control = std::make_shared<TransferControl>(); }
+void placing(AppState& s) { s.transfer_status = GameStatus::PlacingFiles; }
+void paused(AppState& s) { s.transfer_status = GameStatus::Paused; }
+void abandoned(AppState& s) { s.transfer_abandoned = true; }
+void moving(AppState& s) { s.move_control = std::make_shared<MoveControl>(); }
+void launching(AppState& s) { s.launch_pending = true; }
+void running(AppState& s) { s.game_running = true; }
+void too_old(AppState& s) { s.required_client_version = "9.0.0"; }
+// clang-format on
 
 /// Signed in, with the latest release installed, and then changed.
 AppState make_state(const std::vector<Change>& changes = {}) {

@@ -1,7 +1,9 @@
+#include "platform/environment.h"
 #include "platform/registry.h"
 #include "platform/startup.h"
 #include "scenario.h"
 #include "state/subscription.h"
+#include "support/machine.h"
 
 namespace torvyn::test {
 namespace {
@@ -41,6 +43,21 @@ TEST_F(Preferences, EachControlStoresItsOwnSettingAndNoOther) {
     EXPECT_EQ(sync_window_state(state()).scale, 1.25F);
     EXPECT_THAT(get_registry_text(STARTUP_KEY, STARTUP_VALUE),
                 testing::Optional(testing::EndsWith("\" --background")));
+}
+
+TEST_F(Preferences, WhatTheSystemRefusesToStoreIsNotShownAsStored) {
+    if (ON_WINDOWS) GTEST_SKIP() << "Wine's registry and credential store cannot be made to fail";
+    const Path state_folder = get_known_folder(KnownFolder::Profile).value() / ".local/state";
+    system_files().remove_tree(state_folder).ignore();
+    write_file(state_folder, "a file where the folder should be");
+
+    send(Message::LaunchOnStartupToggled{true});
+    EXPECT_FALSE(state().settings.launch_on_startup);
+
+    run(Message::SignInFinished{SignedIn{studio.token(), Profile{}}});
+    EXPECT_TRUE(is_signed_in(state()));
+    EXPECT_FALSE(stored_settings().stay_signed_in || stored_settings().last_profile);
+    EXPECT_THAT(take_toasts().front(), StartsWith("Info: Signed in for this session"));
 }
 
 TEST_F(Preferences, AThemeTakesEffectAtOnceAndClearsTheAccent) {

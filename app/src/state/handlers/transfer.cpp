@@ -52,6 +52,16 @@ Task start_transfer(AppState& state, bool verify) {
     return task_run_install(request, state.transfer_generation);
 }
 
+void record_history(AppState& state, const InstallSuccess& success) {
+    const HistoryEntry entry{
+        .version = success.record.version,
+        .what = success.outcome,
+        .at = unix_time_ms(),
+    };
+    push_history_entry(edit_selected_game(state), entry);
+    persist_settings(state);
+}
+
 void announce_ready(AppState& state, const InstallSuccess& success) {
     const std::string& title = state.selected_game.title;
     const Notification notification{
@@ -68,14 +78,7 @@ Task finish_transfer(AppState& state, const InstallSuccess& success) {
     clear_transfer(state);
     state.last_transfer_error.reset();
     set_installed(state, success.record);
-    push_history_entry(
-        edit_selected_game(state),
-        {
-            .version = success.record.version,
-            .what = success.outcome,
-            .at = unix_time_ms(),
-        });
-    persist_settings(state);
+    record_history(state, success);
     announce_ready(state, success);
     return refresh_catalog(state);
 }
