@@ -28,8 +28,8 @@ public:
     /// Calls the visitor with the value. It must accept every kind, and give the same type for all.
     template <typename Visitor>
     auto visit(const Visitor& visitor) const {
-        static constexpr std::array CALLS = {&call<Kinds, Visitor>...};
-        return CALLS[index_](visitor, value_);
+        static constexpr std::array calls = {&call<Kinds, Visitor>...};
+        return calls[index_](visitor, value_);
     }
 
 private:

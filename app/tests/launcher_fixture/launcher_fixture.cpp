@@ -106,10 +106,10 @@ void LauncherFixture::start_stalled_transfer() {
 }
 
 std::vector<std::string> LauncherFixture::take_toasts() {
-    constexpr std::array KIND_NAMES = {"Info", "Success", "Error"};
+    constexpr std::array kind_names = {"Info", "Success", "Error"};
     std::vector<std::string> lines;
     for (const Toast& toast : std::exchange(state().toasts, {})) {
-        const char* const kind = KIND_NAMES.at(static_cast<std::size_t>(toast.kind));
+        const char* const kind = kind_names.at(static_cast<std::size_t>(toast.kind));
         lines.push_back(fmt::format("{}: {} / {}", kind, toast.title, toast.body));
     }
     return lines;

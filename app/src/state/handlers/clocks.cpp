@@ -21,6 +21,8 @@ constexpr Duration SPLASH_LIFETIME = 2010ms;
 constexpr Duration REDUCED_SPLASH_LIFETIME = 872ms;
 constexpr Duration OPEN_FRIENDS_PERIOD = 10s;
 constexpr Duration CLOSED_FRIENDS_PERIOD = 30s;
+constexpr double DOWNLOADED_PERCENT = 84;
+constexpr float UNKNOWN_SIZE_PERCENT = 12;
 
 /// What a second start or the tray has asked for since the last tick.
 std::optional<TrayAction> take_outside_request(const AppState& state) {
@@ -38,8 +40,6 @@ Task carry_out(AppState& state, TrayAction action) {
 
 /// The download fills most of the bar, and each later stage has a fixed place in the rest.
 float update_percent_at(const UpdateProgress& progress, float current) {
-    constexpr double DOWNLOAD_SHARE = 84;
-    constexpr float UNKNOWN_SIZE_PERCENT = 12;
     switch (progress.stage) {
         case UpdateStage::Verifying: return 90;
         case UpdateStage::Preparing: return 96;
@@ -48,7 +48,7 @@ float update_percent_at(const UpdateProgress& progress, float current) {
     }
     if (progress.total == 0) return std::max(current, UNKNOWN_SIZE_PERCENT);
     const double done = static_cast<double>(progress.done) / static_cast<double>(progress.total);
-    return static_cast<float>(std::min(done, 1.0) * DOWNLOAD_SHARE);
+    return static_cast<float>(std::min(done, 1.0) * DOWNLOADED_PERCENT);
 }
 
 void copy_update_progress(AppState& state) {

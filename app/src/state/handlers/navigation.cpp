@@ -10,8 +10,8 @@ namespace torvyn {
 namespace {
 
 void step_gallery(AppState& state, int step) {
-    constexpr int COUNT = GALLERY_IMAGES;
-    state.gallery_index = (state.gallery_index + (step % COUNT + COUNT)) % GALLERY_IMAGES;
+    constexpr int count = GALLERY_IMAGES;
+    state.gallery_index = (state.gallery_index + (step % count + count)) % GALLERY_IMAGES;
 }
 
 bool can_dismiss_update_notice(const AppState& state) {

@@ -17,9 +17,10 @@
 namespace torvyn {
 namespace {
 
+constexpr std::uint64_t MEGABYTE = 1'000'000;
+
 /// In bytes per second; 0 for no limit.
 std::uint64_t get_rate_limit(const Settings& settings) {
-    constexpr std::uint64_t MEGABYTE = 1'000'000;
     if (!settings.limit_download) return 0;
     return std::clamp(settings.limit_mbps, MIN_LIMIT_MBPS, MAX_LIMIT_MBPS) * MEGABYTE;
 }
