@@ -1,4 +1,4 @@
-# Refuses a malformed build setting. scripts/release also runs this alone, before it builds anything.
+# Refuses a malformed build setting. scripts/release also runs this alone, before it builds.
 function(torvyn_require_match setting pattern expectation)
     if(NOT "${${setting}}" MATCHES "${pattern}")
         message(FATAL_ERROR "${setting} must be ${expectation}, not \"${${setting}}\".")

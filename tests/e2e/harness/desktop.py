@@ -1,0 +1,92 @@
+"""A virtual screen with a window manager and a tray, and the mouse and keyboard that work it."""
+
+import os
+import re
+import subprocess
+from contextlib import ExitStack, contextmanager
+from typing import NamedTuple
+
+from .picture import Picture
+from .waiting import wait_for
+
+
+class Window(NamedTuple):
+    id: str
+    left: int
+    top: int
+    width: int
+    height: int
+
+
+class Desktop(ExitStack):
+    def __init__(self, home):
+        super().__init__()
+        self.environment = {**os.environ, "HOME": str(home)}
+
+    def __enter__(self):
+        screen = self.start("Xvfb", "-displayfd", "1", "-screen", "0", "1440x900x24", "-noreset")
+        self.display = ":" + screen.stdout.readline().strip()
+        self.environment["DISPLAY"] = self.display
+        self.start("openbox", "--sm-disable")
+        wait_for("the window manager", lambda: "window id" in self.run("xprop", "-root"))
+        self.start("trayer", "--edge", "bottom", "--align", "left", "--height", "24")
+        wait_for("the tray", lambda: self.find_windows("panel"))
+        return self
+
+    def start(self, *command):
+        """Starts a program that ends with the desktop."""
+        process = subprocess.Popen(
+            command, env=self.environment, text=True,
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.enter_context(process)
+        self.callback(process.terminate)
+        return process
+
+    def run(self, *command, text=True):
+        command = [str(word) for word in command]
+        return subprocess.run(command, env=self.environment, capture_output=True, text=text).stdout
+
+    def find_windows(self, title):
+        """The visible windows of that title."""
+        found = self.run("xdotool", "search", "--onlyvisible", "--name", f"^{title}$").split()
+        return [window for window in map(self.measure, found) if window]
+
+    def measure(self, window_id):
+        """None for a window that has gone."""
+        report = self.run("xwininfo", "-id", window_id)
+        numbers = re.findall(r"(?:Absolute upper-left .|Width|Height): +(-?\d+)", report)
+        return Window(window_id, *map(int, numbers)) if numbers else None
+
+    @contextmanager
+    def record_window_lists(self):
+        """Gives a list that ends up with each state of the window manager's list of windows."""
+        spy = self.start("xprop", "-root", "-spy", "_NET_CLIENT_LIST")
+        states = [spy.stdout.readline()]
+        yield states
+        spy.terminate()
+        states += spy.stdout.readlines()
+
+    def find_tray_icons(self):
+        [panel] = self.find_windows("panel")
+        tree = self.run("xwininfo", "-tree", "-id", panel.id)
+        # Wine's explorer.exe draws them for the programs.
+        icons = re.findall(r"(0x\w+).*explorer.exe", tree)
+        return [icon for icon in map(self.measure, icons) if icon]
+
+    def look(self):
+        return Picture(self.take_screenshot("ppm:-"))
+
+    def take_screenshot(self, path):
+        return self.run("import", "-silent", "-window", "root", "-depth", 8, path, text=False)
+
+    def point_at(self, x, y):
+        self.run("xdotool", "mousemove", x, y)
+
+    def click(self, x, y, button=1):
+        self.run("xdotool", "mousemove", x, y, "click", button)
+
+    def type(self, text):
+        self.run("xdotool", "type", text)
+
+    def press(self, *keys):
+        self.run("xdotool", "key", *keys)
