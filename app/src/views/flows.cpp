@@ -93,7 +93,7 @@ Element view_flow_progress(const PaletteColors& colors, float fraction) {
 Element view_progress_row(const PaletteColors& colors, double percent, std::string value) {
     return column({.spacing = 10}, {
         view_flow_progress(colors, static_cast<float>(percent / 100)),
-        row({
+        row({.spacing = 8}, {
             text(fmt::format("{}%", static_cast<int>(percent)), mono(12, colors.text_muted)),
             filler(),
             text(std::move(value), mono(12, colors.text_dim).lines(1)),

@@ -14,12 +14,15 @@ class Stack final : public Widget {
 public:
     Stack(Extent extent, Elements layers, std::size_t base)
         : Widget(base < layers.size() ? extent_around(layers[base], extent) : extent),
-          layers_(std::move(layers)), base_(base) {}
+          given_(extent), layers_(std::move(layers)), base_(base) {}
 
     Size arrange(Node& node, Limits limits, LayoutContext& context) const override {
         Node base;
         if (base_ < layers_.size())
             base = lay_out(layers_[base_], limits, mix(node.place, base_), context);
+        // A base that fills may stop at a maximum, and the stack then stops with it.
+        if (base.element && given_.width.kind == Length::Kind::Unset) limits.width.exact = false;
+        if (base.element && given_.height.kind == Length::Kind::Unset) limits.height.exact = false;
         const Size size = limits.resolve(base.bounds.size());
 
         node.children.reserve(layers_.size());
@@ -35,6 +38,7 @@ public:
     }
 
 private:
+    Extent given_;
     Elements layers_;
     std::size_t base_;
 };
