@@ -84,7 +84,7 @@ IoResult<Object> store_file(const Store& store, const Path& source, std::uint64_
     Object object = TRY(hash_object(source, chunk_size));
     const Path path = store.object_path(object.sha256);
     if (!files.exists(path)) {
-        const Path partial = with_suffix(path, ".partial");
+        const Path partial = get_partial_path(path);
         TRY(files.create_folders(path.parent_path()));
         TRY(files.copy(source, partial));
         TRY(files.move(partial, path));

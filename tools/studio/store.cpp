@@ -30,7 +30,7 @@ std::vector<std::string> Store::list_games() const {
 
 IoResult<void> write_whole(const Path& path, std::string_view bytes) {
     FileSystem& files = system_files();
-    const Path partial = with_suffix(path, ".partial");
+    const Path partial = get_partial_path(path);
     TRY(files.create_folders(path.parent_path()));
     TRY(files.write(partial, bytes));
     return files.move(partial, path);

@@ -70,8 +70,9 @@ post_json(const ApiClient& client, std::string_view path, std::optional<std::str
 
     const auto text = response->read_body();
     auto reply = text ? json::parse(*text, json::RepeatedKeys::KeepLast) : std::nullopt;
-    if (!reply)
+    if (!reply) {
         return fail(ApiError{.code = ApiError::INVALID_REPLY, .status = response->status()});
+    }
     if (!response->is_success()) return fail(read_refusal(client, *reply, response->status()));
     return std::move(*reply);
 }

@@ -74,7 +74,7 @@ DownloadResult<void> attempt_chunk(DownloadContext& context, const ChunkRef& chu
     HttpResponse response = TRY(request_chunk(context, chunk));
     const auto object = TRY(open_object(pass, chunk));
     Sha256 hash;
-    for (;;) {
+    while (true) {
         const auto piece = response.read_piece();
         if (!piece) return fail(explain_interruption(pass.control));
         if (piece->empty()) break;

@@ -9,11 +9,6 @@
 namespace torvyn {
 namespace {
 
-bool is_plain_folder(const Path& path, FileSystem& files) {
-    const auto status = files.examine(path);
-    return status && status->kind == FileKind::Folder;
-}
-
 /// The paths from just below `root` down to `folder`, which lies within it.
 std::vector<Path> list_levels(const Path& root, const Path& folder) {
     std::vector<Path> levels;
@@ -52,10 +47,6 @@ Path sidecar_path(const Path& object) {
     return with_suffix(object, ".chunks");
 }
 
-Path partial_path(const Path& file) {
-    return with_suffix(file, ".partial");
-}
-
 DownloadResult<Path> locate_game_file(const Path& install_folder, std::string_view manifest_path) {
     // Such a file would overwrite the record, or be deleted with the staging folder.
     const std::string_view first_part = manifest_path.substr(0, manifest_path.find('/'));
@@ -67,17 +58,17 @@ DownloadResult<Path> locate_game_file(const Path& install_folder, std::string_vi
 
 DownloadResult<void> ensure_install_folder(const Path& install_folder, FileSystem& files) {
     TRY(files.create_folders(install_folder).map_error(map_io_error));
-    if (is_plain_folder(install_folder, files)) return {};
+    if (files.find_kind(install_folder) == FileKind::Folder) return {};
     return fail(make_io_error("install folder is not a plain folder"));
 }
 
 DownloadResult<void> ensure_plain_folders(const Path& root, const Path& folder, FileSystem& files) {
     if (!is_within(folder, root)) return fail(make_io_error("outside root"));
     for (const Path& level : list_levels(root, folder)) {
-        const auto status = files.examine(level);
-        if (!status) {
+        const auto kind = files.find_kind(level);
+        if (!kind) {
             TRY(files.create_folder(level).map_error(map_io_error));
-        } else if (status->kind != FileKind::Folder) {
+        } else if (kind != FileKind::Folder) {
             return fail(make_io_error("unexpected folder"));
         }
     }
@@ -87,7 +78,7 @@ DownloadResult<void> ensure_plain_folders(const Path& root, const Path& folder, 
 bool are_plain_folders(const Path& root, const Path& folder, FileSystem& files) {
     return is_within(folder, root) &&
            std::ranges::all_of(list_levels(root, folder), [&](const Path& level) {
-               return is_plain_folder(level, files);
+               return files.find_kind(level) == FileKind::Folder;
            });
 }
 
@@ -98,8 +89,7 @@ std::optional<FileStatus> examine_plain_file(const Path& path, FileSystem& files
 }
 
 DownloadResult<void> discard_link(const Path& path, FileSystem& files) {
-    const auto status = files.examine(path);
-    if (!status || status->kind != FileKind::Link) return {};
+    if (files.find_kind(path) != FileKind::Link) return {};
     return files.remove_file(path).map_error(map_io_error);
 }
 
@@ -116,7 +106,8 @@ void remove_object(const Path& object, FileSystem& files) {
 
 void remove_staging(const Path& install_folder, FileSystem& files) {
     const Path staging = staging_dir(install_folder);
-    if (is_plain_folder(staging.parent_path(), files)) files.remove_tree(staging).ignore();
+    if (files.find_kind(staging.parent_path()) != FileKind::Folder) return;
+    files.remove_tree(staging).ignore();
 }
 
 } // namespace torvyn

@@ -26,8 +26,6 @@ Path staging_dir(const Path& install_folder);
 Path object_path(const Path& install_folder, std::string_view sha256);
 /// The list of an object's finished chunks.
 Path sidecar_path(const Path& object);
-/// Where a file is written before it is moved to its name.
-Path partial_path(const Path& file);
 
 /// Where a file of a release lies. Refuses an unsafe path, and one that enters `CLIENT_FOLDER`.
 DownloadResult<Path> locate_game_file(const Path& install_folder, std::string_view manifest_path);

@@ -39,7 +39,7 @@ DownloadResult<void> write_installed(const Path& install_folder, const Installed
                                      const Machine& machine) {
     FileSystem& files = machine.files;
     const Path path = record_path(install_folder);
-    const Path partial = partial_path(path);
+    const Path partial = get_partial_path(path);
     const auto text = json::to_pretty_text(record);
     if (!text) stop_program("an install record holds no path, so it can always be written");
 

@@ -118,8 +118,7 @@ std::optional<Path> Leftovers::reach(std::string_view manifest_path, FileKind ki
     FileSystem& files = pass_.machine.files;
     const auto path = locate_game_file(pass_.folder, manifest_path);
     if (!path || !are_plain_folders(pass_.folder, path->parent_path(), files)) return std::nullopt;
-    const auto status = files.examine(*path);
-    if (!status || status->kind != kind) return std::nullopt;
+    if (files.find_kind(*path) != kind) return std::nullopt;
     return *path;
 }
 

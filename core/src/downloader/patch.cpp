@@ -67,7 +67,7 @@ DownloadResult<bool> apply_patch(const InstallPass& pass, const FileEntry& file,
     FileSystem& files = pass.machine.files;
     const Path object = object_path(pass.folder, patch.sha256);
     const Path rebuilt = object_path(pass.folder, file.sha256);
-    const Path output = partial_path(rebuilt);
+    const Path output = get_partial_path(rebuilt);
 
     const bool usable = TRY(patch.from ? decode_delta(pass, file, *patch.from, object, output)
                                        : decode_patch(pass, {}, object, output, file));

@@ -12,8 +12,7 @@ namespace torvyn {
 /// None unless the path is a plain file of at most 2 GiB: a delta needs its whole base in memory.
 std::optional<FileStatus> examine_base(const Path& path, FileSystem& files);
 
-/// The SHA-256 of the installed file that a delta would start from; none when there is no such
-/// file.
+/// The SHA-256 of the installed file that a delta would start from, if there is one.
 using BaseHash = std::optional<std::string>;
 
 /// None, without a look at the disk, for a file that has no delta.

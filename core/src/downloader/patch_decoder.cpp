@@ -85,7 +85,7 @@ DownloadResult<bool> decode_stream(ZSTD_DCtx& decoder, File& patch, Output& outp
     ZSTD_inBuffer input{.src = buffer.get()};
     bool frame_complete = false;
     bool holds_more = false;
-    for (;;) {
+    while (true) {
         TRY(control.check());
         if (input.pos == input.size && !holds_more) {
             input.pos = 0;

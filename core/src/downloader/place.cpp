@@ -14,10 +14,8 @@ namespace {
 DownloadResult<Path> prepare_target(const InstallPass& pass, const FileEntry& file) {
     Path target = TRY(locate_game_file(pass.folder, file.path));
     TRY(ensure_plain_folders(pass.folder, target.parent_path(), pass.machine.files));
-    const auto status = pass.machine.files.examine(target);
-    if (status && status->kind != FileKind::File) {
-        return fail(make_io_error("unexpected entry at target"));
-    }
+    const auto kind = pass.machine.files.find_kind(target);
+    if (kind && kind != FileKind::File) return fail(make_io_error("unexpected entry at target"));
     return target;
 }
 

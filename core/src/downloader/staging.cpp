@@ -9,8 +9,6 @@
 namespace torvyn {
 namespace {
 
-constexpr std::uint64_t MAX_PATCHED_FILE_BYTES = 16 * GIB;
-
 struct PlannedPatch {
     const FileEntry* file = nullptr;
     const Patch* patch = nullptr;
@@ -43,7 +41,7 @@ DownloadResult<DownloadPlan> plan_download(const InstallPass& pass, const Needed
         TRY(pass.control.check());
         const Patch* patch = choose_patch(*file, TRY(base_file_hash(pass, *file, index)));
         // A patch is deleted once it is used, so its object must serve nothing else.
-        if (patch != nullptr && file->size <= MAX_PATCHED_FILE_BYTES &&
+        if (patch != nullptr && file->size <= MAX_PATCHED_BYTES &&
             object_names.insert(patch->sha256).second) {
             plan.jobs.push_back(make_job(*patch, pass.manifest));
             plan.patches.push_back({.file = file, .patch = patch});

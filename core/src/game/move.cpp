@@ -8,29 +8,26 @@
 namespace torvyn {
 namespace {
 
-bool is_link(const Path& path, FileSystem& files) {
-    const auto status = files.examine(path);
-    return status && status->kind == FileKind::Link;
-}
-
 Result<Path> resolve_old_folder(const Path& folder, FileSystem& files) {
-    if (is_link(folder, files))
+    const auto kind = files.find_kind(folder);
+    if (kind == FileKind::Link) {
         return fail("The installed game folder is a link. Move it by hand.");
-    const auto status = files.examine(folder);
+    }
     auto resolved = files.resolve(folder);
-    if (status && status->kind == FileKind::Folder && resolved) return std::move(*resolved);
+    if (kind == FileKind::Folder && resolved) return std::move(*resolved);
     return fail("The installed game folder was not found.");
 }
 
 /// Creates the new folder's parent on the way.
 Result<Path> resolve_target(const Path& folder, FileSystem& files) {
-    if (is_link(folder, files)) return fail("The new folder is a link. Choose a normal folder.");
+    if (files.find_kind(folder) == FileKind::Link) {
+        return fail("The new folder is a link. Choose a normal folder.");
+    }
     if (!folder.has_relative_path()) {
         return fail("Choose a folder inside a drive, not the drive itself.");
     }
-    if (const auto created = files.create_folders(folder.parent_path()); !created) {
-        return fail(fmt::format("Cannot create the new folder: {}", created.error().message));
-    }
+    TRY(files.create_folders(folder.parent_path())
+            .map_error(explain_as("Cannot create the new folder: {}")));
     const Path parent = TRY(files.resolve(folder.parent_path()).map_error(&IoError::message));
     if (folder.filename() == "..") return fail("Invalid folder.");
 

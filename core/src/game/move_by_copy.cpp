@@ -22,8 +22,9 @@ Result<Path> create_temporary_folder(const Path& target, FileSystem& files) {
 
 Result<void> copy_tree(const Path& source, const Path& target, MoveControl& control,
                        FileSystem& files) {
-    if (!files.examine_target(target))
+    if (!files.examine_target(target)) {
         TRY(files.create_folder(target).map_error(&IoError::message));
+    }
     for (const FolderEntry& entry : TRY(files.list(source).map_error(&IoError::message))) {
         if (control.cancel) return fail("cancelled");
         const Path path = source / entry.name;

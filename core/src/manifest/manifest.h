@@ -7,11 +7,15 @@
 #include <vector>
 
 #include "base/json.h"
+#include "base/units.h"
 
 namespace torvyn {
 
 /// The launcher's own game, which is also the game of a manifest that names none.
 constexpr std::string_view BUILTIN_GAME_ID = "kestrune";
+
+/// The largest patch, and the largest file that may have one.
+constexpr std::uint64_t MAX_PATCHED_BYTES = 16 * GIB;
 
 /// An object that rebuilds a file, in place of fetching the file whole.
 struct Patch {

@@ -23,7 +23,6 @@ constexpr std::size_t MAX_ARGUMENT_BYTES = 512;
 constexpr std::size_t MAX_VERSION_BYTES = 64;
 constexpr std::size_t MAX_FILES = 100'000;
 constexpr std::size_t MAX_PATCHES = 4;
-constexpr std::uint64_t MAX_PATCHED_BYTES = 16 * GIB;
 constexpr std::uint64_t MIN_CHUNK_BYTES = MIB;
 constexpr std::uint64_t MAX_CHUNK_BYTES = GIB;
 
@@ -158,8 +157,9 @@ Result<void> check_files(const Manifest& manifest) {
     std::uint64_t total = 0;
     for (const FileEntry& file : manifest.files) {
         TRY(check_file(file, manifest.chunk_size, keys));
-        if (__builtin_add_overflow(total, file.size, &total))
+        if (__builtin_add_overflow(total, file.size, &total)) {
             return fail("manifest size overflows");
+        }
     }
     if (const auto key = keys.find_file_that_is_a_folder()) {
         return fail(fmt::format("{} is both a file and a folder", *key));

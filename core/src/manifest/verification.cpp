@@ -7,7 +7,7 @@
 namespace torvyn {
 namespace {
 
-std::string describe(SignatureError error) {
+std::string describe_signature_error(SignatureError error) {
     switch (error) {
         case SignatureError::KeyEncoding: return "invalid public key encoding";
         case SignatureError::KeyLength: return "public key must be 32 bytes";
@@ -39,7 +39,7 @@ Result<void> verify_manifest_signature(const Manifest& manifest, std::string_vie
     }
     if (!manifest.signature) return fail("manifest is unsigned");
     return verify_signature(manifest.manifest_sha256, *manifest.signature, public_key)
-        .map_error(describe);
+        .map_error(describe_signature_error);
 }
 
 } // namespace torvyn

@@ -8,7 +8,7 @@
 namespace torvyn {
 namespace {
 
-constexpr std::chrono::milliseconds ABORT_POLL_INTERVAL(100);
+constexpr auto ABORT_POLL_INTERVAL = std::chrono::milliseconds(100);
 
 Result<ProxyChoice, HttpError>
 wait_for_proxy(const std::shared_future<ProxyChoice>& choice,
@@ -154,8 +154,7 @@ Result<void, HttpError> Exchange::wait_until(const std::function<bool()>& is_rea
 /// libcurl calls this between the handshake and the first byte of the request.
 int Exchange::check_server(void* self, char*, char*, int, int) {
     const auto& exchange = *static_cast<Exchange*>(self);
-    // libcurl checks a given authority soundly, and a reused connection was checked when it was
-    // new.
+    // libcurl checks a given authority soundly, and a reused connection has passed already.
     const bool is_reused = get_info<long>(exchange.easy(), CURLINFO_NUM_CONNECTS, 1) == 0;
     if (is_reused || !exchange.pool_->options().authority.empty()) return CURL_PREREQFUNC_OK;
 

@@ -65,8 +65,7 @@ HttpClient::HttpClient(HttpClientOptions options)
 Result<HttpResponse, HttpError> HttpClient::send(HttpRequest request) const {
     const Instant deadline = Clock::now() + request.timeout;
     auto url = parse_https_url(request.url);
-    // Redirects are followed here, not by libcurl, so that each server gets its own proxy and
-    // check.
+    // libcurl follows no redirect itself, so that each server gets its own proxy and check.
     for (int redirects = 0; url && redirects <= MAX_REDIRECTS; ++redirects) {
         auto exchange = TRY(Exchange::begin(pool_, *url, request, deadline));
         const auto location = find_redirect(*exchange);

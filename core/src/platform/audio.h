@@ -4,8 +4,7 @@
 
 namespace torvyn {
 
-/// Plays a WAV file from memory and returns when it has ended. A sound that the system cannot play
-/// is skipped.
+/// Plays a WAV file from memory and returns when it has ended. An unplayable one is skipped.
 void play_sound_blocking(const std::string& wav);
 
 } // namespace torvyn

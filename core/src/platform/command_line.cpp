@@ -20,8 +20,9 @@ std::string quote_argument(std::string_view argument) {
 
 std::string build_command_line(const Command& command) {
     std::string line = '"' + to_text(command.program) + '"';
-    for (const std::string& argument : command.arguments)
+    for (const std::string& argument : command.arguments) {
         line += ' ' + quote_argument(argument);
+    }
     if (command.raw_argument) line += ' ' + *command.raw_argument;
     return line;
 }

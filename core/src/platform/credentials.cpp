@@ -33,11 +33,14 @@ Credential open_session_credential() {
     return {.service = "Torvyn Client", .user = "Torvyn account session"};
 }
 
+bool has_token_length(std::string_view text) {
+    return text.size() >= MIN_TOKEN_BYTES && text.size() <= MAX_TOKEN_BYTES;
+}
+
 std::optional<std::string> load_session_token() {
     const auto bytes = open_session_credential().read();
     auto token = bytes ? decode_utf16le(*bytes) : std::nullopt;
-    const bool fits = token && token->size() >= MIN_TOKEN_BYTES && token->size() <= MAX_TOKEN_BYTES;
-    return fits ? token : std::nullopt;
+    return token && has_token_length(*token) ? token : std::nullopt;
 }
 
 bool store_session_token(std::string_view token) {

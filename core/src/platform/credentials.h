@@ -7,6 +7,9 @@
 /// The session token of a user who stays signed in.
 namespace torvyn {
 
+/// True for 32 to 128 bytes.
+bool has_token_length(std::string_view text);
+
 /// None when no token is stored, or what is stored cannot be one.
 std::optional<std::string> load_session_token();
 

@@ -71,6 +71,11 @@ IoResult<void> FileSystem::remove_tree(const Path& folder) {
     return remove_entry(*this, top, status.kind);
 }
 
+std::optional<FileKind> FileSystem::find_kind(const Path& path) {
+    const auto status = examine(path);
+    return status ? std::optional(status->kind) : std::nullopt;
+}
+
 bool FileSystem::exists(const Path& path) {
     return examine(path).has_value();
 }
@@ -86,16 +91,18 @@ Path get_partial_path(const Path& path) {
 
 std::optional<DiskSpace> get_disk_free_space(const Path& path, FileSystem& files) {
     std::optional<Path> nearest = path;
-    while (nearest && !files.examine_target(*nearest))
+    while (nearest && !files.examine_target(*nearest)) {
         nearest = find_parent(*nearest);
+    }
     if (!nearest) return std::nullopt;
     const auto space = files.measure_volume(*nearest);
     return space ? std::optional(*space) : std::nullopt;
 }
 
 void remove_listed_files(std::vector<Path>& paths) {
-    for (const Path& path : paths)
+    for (const Path& path : paths) {
         system_files().remove_file(path).ignore();
+    }
     paths.clear();
 }
 

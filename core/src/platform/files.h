@@ -106,6 +106,8 @@ public:
     /// Deletes a folder and all in it. A link is deleted itself and never passed through.
     IoResult<void> remove_tree(const Path& folder);
 
+    /// Of the path itself; none when it cannot be examined.
+    std::optional<FileKind> find_kind(const Path& path);
     /// Something is there, be it only a link to nothing.
     bool exists(const Path& path);
     /// The path leads to a file.
@@ -115,7 +117,7 @@ public:
 /// The machine's own disks.
 FileSystem& system_files();
 
-/// Where `replace` writes first, and what its failure may leave behind.
+/// Where a file is written before it is moved to its name. A failed `replace` may leave it behind.
 Path get_partial_path(const Path& path);
 
 /// The space on the volume of the path's nearest existing ancestor.

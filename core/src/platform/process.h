@@ -28,7 +28,6 @@ class Process {
 public:
     virtual ~Process() = default;
 
-    virtual std::uint32_t id() const = 0;
     /// Blocks until the program has ended and gives its exit code.
     virtual IoResult<int> wait() = 0;
 };

@@ -13,16 +13,18 @@ namespace torvyn {
 bool set_registry_text(std::string_view key, std::string_view name, std::string_view text);
 bool set_registry_number(std::string_view key, std::string_view name, std::uint32_t number);
 
-/// None when the value is missing or of the other type.
-std::optional<std::string> get_registry_text(std::string_view key, std::string_view name);
-std::optional<std::uint32_t> get_registry_number(std::string_view key, std::string_view name);
-
-bool has_registry_key(std::string_view key);
-
 /// A value that is already missing counts as deleted.
 bool delete_registry_value(std::string_view key, std::string_view name);
 
 /// Deletes the key with its values and subkeys. A key that is already missing counts as deleted.
 bool delete_registry_tree(std::string_view key);
+
+// The launcher reads nothing back. The rest lets its tests see what it wrote, on either system.
+
+/// None when the value is missing or of the other type.
+std::optional<std::string> get_registry_text(std::string_view key, std::string_view name);
+std::optional<std::uint32_t> get_registry_number(std::string_view key, std::string_view name);
+
+bool has_registry_key(std::string_view key);
 
 } // namespace torvyn

@@ -4,8 +4,11 @@
 #include "updater/feed.h"
 
 namespace torvyn {
+namespace {
 
-constexpr std::chrono::seconds CLIENT_POLICY_TIMEOUT{6};
+constexpr auto CLIENT_POLICY_TIMEOUT = std::chrono::seconds(6);
+
+} // namespace
 
 template <>
 inline constexpr auto json::layout<ClientPolicy> = json::Fields{

@@ -26,8 +26,9 @@ struct Samples {
 template <std::size_t Width>
 std::uint32_t read_little_endian(const char* bytes) {
     std::uint32_t value = 0;
-    for (std::size_t i = 0; i < Width; ++i)
+    for (std::size_t i = 0; i < Width; ++i) {
         value |= (bytes[i] & 0xFFU) << 8 * i;
+    }
     return value;
 }
 
@@ -61,8 +62,9 @@ void scale_samples(std::span<char> bytes, float factor) {
         const std::uint32_t raw = read_little_endian<Width>(bytes.data());
         const std::int32_t sample = static_cast<std::int32_t>(raw << spare_bits) >> spare_bits;
         const auto scaled = static_cast<std::int32_t>(static_cast<float>(sample) * factor);
-        for (std::size_t i = 0; i < Width; ++i)
+        for (std::size_t i = 0; i < Width; ++i) {
             bytes[i] = static_cast<char>(scaled >> 8 * i);
+        }
     }
 }
 

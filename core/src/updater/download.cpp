@@ -14,7 +14,7 @@
 namespace torvyn {
 namespace {
 
-constexpr std::chrono::seconds UPDATE_DOWNLOAD_TIMEOUT{300};
+constexpr auto UPDATE_DOWNLOAD_TIMEOUT = std::chrono::seconds(300);
 
 std::string describe_signature_error(SignatureError error) {
     switch (error) {
@@ -92,7 +92,7 @@ Result<DownloadedUpdate> download_client_update(
     const Path folder = get_config_dir() / "updates";
     const Path path =
         folder / fmt::format("TorvynClient-{}.{}", update.version, get_artifact_kind(artifact.url));
-    const Path partial = with_suffix(path, ".partial");
+    const Path partial = get_partial_path(path);
     TRY(files.create_folders(folder).or_fail("cannot create update cache directory"));
     const std::string digest = TRY(receive_build(response, partial, progress, files));
 

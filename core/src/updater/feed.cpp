@@ -14,7 +14,7 @@
 namespace torvyn {
 namespace {
 
-constexpr std::chrono::seconds UPDATE_FEED_TIMEOUT{12};
+constexpr auto UPDATE_FEED_TIMEOUT = std::chrono::seconds(12);
 
 struct UpdateFeed {
     std::string version;

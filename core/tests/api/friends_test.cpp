@@ -29,7 +29,9 @@ TEST_F(Friends, AreListedRequestedAcceptedAndRemoved) {
 
     const std::string asker = before.incoming.at(0).player;
     EXPECT_EQ(act({FriendAction::Accept{asker}}).value().friends.size(), before.friends.size() + 1);
+    EXPECT_EQ(last_request(), R"(friends/accept {"player":")" + asker + R"("})");
     EXPECT_EQ(act({FriendAction::Remove{asker}}).value().friends, before.friends);
+    EXPECT_EQ(last_request(), R"(friends/remove {"player":")" + asker + R"("})");
 
     EXPECT_EQ(error_of(act({FriendAction::Accept{asker}})).code, "request_unavailable");
     EXPECT_EQ(error_of(act({FriendAction::Request{"Nobody", "1"}})).code, "player_unavailable");

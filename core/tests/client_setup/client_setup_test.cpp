@@ -15,7 +15,7 @@
 #include "support/test_files.h"
 #include "support/wait.h"
 
-namespace torvyn {
+namespace torvyn::test {
 namespace {
 
 using testing::ElementsAre;
@@ -32,9 +32,9 @@ protected:
 
     static bool exists(const Path& path) { return system_files().exists(path); }
 
-    test::Sandbox sandbox;
-    test::TemporaryFolder folder;
-    test::FaultyFiles files;
+    Sandbox sandbox;
+    TemporaryFolder folder;
+    FaultyFiles files;
     BrandConfig brand = load_brand();
     SetupOptions options{
         .install_dir = folder / "Apps & more/TorvynClient",
@@ -52,8 +52,8 @@ protected:
 TEST_F(ClientSetup, RegistersTheCopyWithTheSystem) {
     ASSERT_TRUE(install());
 
-    const std::string bytes = test::read_file(get_current_exe_or_empty());
-    EXPECT_TRUE(test::read_tree(options.install_dir) == (test::Tree{{"TorvynClient.exe", bytes}}));
+    const std::string bytes = read_file(get_current_exe_or_empty());
+    EXPECT_TRUE(read_tree(options.install_dir) == (Tree{{"TorvynClient.exe", bytes}}));
     EXPECT_TRUE(exists(*shortcuts.desktop) && exists(*shortcuts.start_menu));
 
     const std::string quoted_exe = '"' + to_text(exe) + '"';
@@ -80,15 +80,14 @@ TEST_F(ClientSetup, RegistersTheCopyWithTheSystem) {
 
 TEST_F(ClientSetup, ReplacesAnEarlierInstallation) {
     ASSERT_TRUE(install("1.0.4"));
-    test::write_file(exe, "earlier");
-    test::write_file(*shortcuts.start_menu, "earlier");
+    write_file(exe, "earlier");
+    write_file(*shortcuts.start_menu, "earlier");
 
     ASSERT_TRUE(install("1.0.5"));
 
-    EXPECT_THAT(
-        test::read_tree(options.install_dir), ElementsAre(testing::Key("TorvynClient.exe")));
-    EXPECT_TRUE(test::read_file(exe) != "earlier");
-    EXPECT_TRUE(test::read_file(*shortcuts.start_menu) != "earlier");
+    EXPECT_THAT(read_tree(options.install_dir), ElementsAre(testing::Key("TorvynClient.exe")));
+    EXPECT_TRUE(read_file(exe) != "earlier");
+    EXPECT_TRUE(read_file(*shortcuts.start_menu) != "earlier");
     EXPECT_EQ(get_registry_text(entry, "DisplayVersion"), "1.0.5");
     EXPECT_EQ(load_client_install_receipt()->version, "1.0.5");
 }
@@ -109,23 +108,23 @@ TEST_F(ClientSetup, RefusesAnUnfitDestinationBeforeMakingAnything) {
 }
 
 TEST_F(ClientSetup, KeepsTheExistingExecutableWhenTheCopyCannotTakeItsPlace) {
-    test::write_file(folder / "source.exe", "new");
-    test::write_file(exe, "earlier");
+    write_file(folder / "source.exe", "new");
+    write_file(exe, "earlier");
     int moves = 0;
     files.hook = [&](std::string_view operation, const Path&) {
         const bool is_second_move = operation == "move" && ++moves == 2;
-        return is_second_move ? test::fault(IoErrorKind::AccessDenied) : IoResult<void>();
+        return is_second_move ? fault(IoErrorKind::AccessDenied) : IoResult<void>();
     };
 
     EXPECT_EQ(
         copy_client_binary(folder / "source.exe", options.install_dir, "TorvynClient.exe", files)
             .error(),
         "failed to replace existing binary: permission denied");
-    EXPECT_EQ(test::read_tree(options.install_dir), (test::Tree{{"TorvynClient.exe", "earlier"}}));
+    EXPECT_EQ(read_tree(options.install_dir), (Tree{{"TorvynClient.exe", "earlier"}}));
 }
 
 TEST_F(ClientSetup, CopiesNothingOverItself) {
-    test::write_file(exe, "installed");
+    write_file(exe, "installed");
     files.fail_always("copy", IoErrorKind::Other);
     EXPECT_EQ(*copy_client_binary(exe, options.install_dir, "TorvynClient.exe", files), exe);
 }
@@ -136,20 +135,19 @@ TEST_F(ClientSetup, ARunningLauncherInstallsItselfAndLaterLeavesNothingBehind) {
         return *start_process(command).value()->wait();
     };
     const Path game = folder / "Apps & more/KESTRUNE/game.exe";
-    test::write_file(game, "game");
+    write_file(game, "game");
 
     ASSERT_EQ(
-        run(test::find_helper_program("small_launcher"), {"install", to_text(options.install_dir)}),
-        0);
+        run(find_helper_program("small_launcher"), {"install", to_text(options.install_dir)}), 0);
     const Path note = options.install_dir / "started.txt";
-    ASSERT_TRUE(test::wait_until([&] {
+    ASSERT_TRUE(wait_until([&] {
         return system_files().read(note).value_or("") == "--post-install" &&
                !is_process_running_in(options.install_dir) && system_files().remove_file(note);
     }));
 
     ASSERT_EQ(run(exe, {"uninstall"}), 0);
 
-    EXPECT_TRUE(test::wait_until([&] { return !exists(options.install_dir); }));
+    EXPECT_TRUE(wait_until([&] { return !exists(options.install_dir); }));
     EXPECT_FALSE(exists(*shortcuts.desktop) || exists(*shortcuts.start_menu));
     EXPECT_FALSE(has_registry_key(entry));
     EXPECT_FALSE(get_registry_text(STARTUP_KEY, STARTUP_VALUE));
@@ -159,7 +157,7 @@ TEST_F(ClientSetup, ARunningLauncherInstallsItselfAndLaterLeavesNothingBehind) {
 
 TEST_F(ClientSetup, RemovesSettingsAndTheSignInOnlyWhenAsked) {
     const Path settings = get_config_dir() / "settings.json";
-    test::write_file(settings, "{}");
+    write_file(settings, "{}");
     ASSERT_TRUE(store_session_token(std::string(32, 't')));
 
     EXPECT_TRUE(uninstall_client(brand, /*remove_data=*/false).outcome);
@@ -171,7 +169,7 @@ TEST_F(ClientSetup, RemovesSettingsAndTheSignInOnlyWhenAsked) {
 
 TEST_F(ClientSetup, WithoutAReceiptRemovesTheUsualShortcutsAndLeavesTheExecutable) {
     ASSERT_TRUE(install());
-    test::write_file(get_client_install_receipt_path(), "broken");
+    write_file(get_client_install_receipt_path(), "broken");
 
     const ClientUninstall uninstall = uninstall_client(brand, /*remove_data=*/false);
 
@@ -183,8 +181,7 @@ TEST_F(ClientSetup, WithoutAReceiptRemovesTheUsualShortcutsAndLeavesTheExecutabl
 TEST_F(ClientSetup, NamesWhatCouldNotBeRemovedAndStillRemovesTheRest) {
     ASSERT_TRUE(install());
     files.hook = [&](std::string_view, const Path& path) {
-        return path == shortcuts.desktop ? test::fault(IoErrorKind::AccessDenied)
-                                         : IoResult<void>();
+        return path == shortcuts.desktop ? fault(IoErrorKind::AccessDenied) : IoResult<void>();
     };
 
     const ClientUninstall uninstall = uninstall_client(brand, /*remove_data=*/true, files);
@@ -215,4 +212,4 @@ TEST_F(ClientSetup, StartsNoDeleteForAPathThatACommandCouldMisread) {
 }
 
 } // namespace
-} // namespace torvyn
+} // namespace torvyn::test

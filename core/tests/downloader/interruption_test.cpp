@@ -36,7 +36,9 @@ protected:
         }
         files.hook = nullptr;
         EXPECT_THAT(install(), testing::AnyOf("Installed", "Updated", "Verified"));
-        EXPECT_TRUE(holds(new_game));
+        Tree recovered = read_game_files();
+        recovered.erase("stale");
+        EXPECT_TRUE(recovered == new_game);
         EXPECT_EQ(read_complete_installed(folder).value_or(Installed()).version, "2.0.0");
     }
 

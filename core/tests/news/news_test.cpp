@@ -6,7 +6,7 @@
 #include "news/publication_date.h"
 #include "studio_fixture/local_studio.h"
 
-namespace torvyn {
+namespace torvyn::test {
 namespace {
 
 constexpr std::string_view SITE = "https://game.test/";
@@ -85,7 +85,7 @@ TEST(NewsFeed, ReadsDatesAndGivesZeroForTheRest) {
 }
 
 TEST(NewsFeed, IsFetchedFromTheSiteAndIsEmptyAfterAnyFailure) {
-    test::LocalStudio server;
+    LocalStudio server;
     const auto fetch_after = [&](studio::Fault fault) {
         server.add_fault("/dispatches/feed.xml", std::move(fault), {.times = 1});
         return fetch_news(HttpClient(), server.url());
@@ -100,4 +100,4 @@ TEST(NewsFeed, IsFetchedFromTheSiteAndIsEmptyAfterAnyFailure) {
 }
 
 } // namespace
-} // namespace torvyn
+} // namespace torvyn::test

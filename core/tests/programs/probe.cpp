@@ -12,8 +12,9 @@ namespace {
 /// Writes each argument on a line of its own into the working folder.
 int record_arguments(const std::vector<std::string>& arguments) {
     std::string lines;
-    for (const std::string& argument : arguments)
+    for (const std::string& argument : arguments) {
         lines += argument + '\n';
+    }
     return system_files().write("arguments.txt", lines) ? 7 : 1;
 }
 

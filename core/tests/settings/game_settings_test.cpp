@@ -23,8 +23,9 @@ TEST(GameSettings, TheInstallParentIsTheGamesOwnOrTheCommonOneOrTheDefault) {
 
 TEST(GameSettings, TheHistoryKeepsTheTwelveNewestEntries) {
     GameSettings game;
-    for (std::uint64_t at = 1; at <= 13; ++at)
+    for (std::uint64_t at = 1; at <= 13; ++at) {
         push_history_entry(game, {.at = at});
+    }
     EXPECT_EQ(game.history.front().at, 13U);
     EXPECT_EQ(game.history.back().at, 2U);
 }
@@ -37,8 +38,9 @@ TEST(GameSettings, LaunchOptionsSplitAtWhiteSpaceAlone) {
 
 TEST(GameSettings, AnOverlongLaunchOptionIsDroppedButStillCounts) {
     std::string options = std::string(257, 'x') + ' ' + std::string(256, 'y');
-    for (int word = 3; word <= 40; ++word)
+    for (int word = 3; word <= 40; ++word) {
         options += ' ' + std::to_string(word);
+    }
     const auto arguments = split_launch_options({.launch_options = options});
     ASSERT_EQ(arguments.size(), 31U);
     EXPECT_EQ(arguments.front(), std::string(256, 'y'));

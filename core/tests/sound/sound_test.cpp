@@ -8,8 +8,9 @@ namespace {
 std::string pack(int width, std::initializer_list<std::int64_t> numbers) {
     std::string bytes;
     for (const std::int64_t number : numbers) {
-        for (int i = 0; i < width; ++i)
+        for (int i = 0; i < width; ++i) {
             bytes += static_cast<char>(number >> 8 * i);
+        }
     }
     return bytes;
 }

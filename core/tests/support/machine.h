@@ -14,8 +14,7 @@ namespace torvyn::test {
 extern const bool ON_WINDOWS;
 
 /// Keeps tests away from the real user's things: every test `main` calls this first. On POSIX it
-/// moves the home folder to a temporary one; on Windows it ends a program that scripts/wine did not
-/// start.
+/// makes a temporary home folder; on Windows it ends a program that scripts/wine did not start.
 void protect_user_profile();
 
 Path get_temporary_root();

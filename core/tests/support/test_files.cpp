@@ -41,8 +41,9 @@ std::string read_file(const Path& path) {
 }
 
 void write_tree(const Path& folder, const Tree& tree) {
-    for (const auto& [name, bytes] : tree)
+    for (const auto& [name, bytes] : tree) {
         write_file(folder / to_path(name), bytes);
+    }
 }
 
 Tree read_tree(const Path& folder) {

@@ -14,15 +14,15 @@
 #include "support/wait.h"
 #include "updater/apply.h"
 
-namespace torvyn {
+namespace torvyn::test {
 namespace {
 
 /// A swap whose new build is no program, so that it never gets past the restart.
 class ExecutableSwap : public testing::Test {
 protected:
     ExecutableSwap() {
-        test::write_file(exe, "old");
-        test::write_file(downloaded, "new");
+        write_file(exe, "old");
+        write_file(downloaded, "new");
     }
 
     std::string swap() {
@@ -30,26 +30,26 @@ protected:
             .error();
     }
 
-    test::Tree read_launcher_folder() const { return test::read_tree(exe.parent_path()); }
+    Tree read_launcher_folder() const { return read_tree(exe.parent_path()); }
 
-    const test::Tree untouched = {{"TorvynClient.exe", "old"}};
-    test::TemporaryFolder folder;
+    const Tree untouched = {{"TorvynClient.exe", "old"}};
+    TemporaryFolder folder;
     const Path exe = folder / "launcher/TorvynClient.exe";
     const Path downloaded = folder / "download.exe";
-    test::FaultyFiles files;
+    FaultyFiles files;
 };
 
 TEST_F(ExecutableSwap, RefusesAFileThatChangedAfterItsDownload) {
-    test::write_file(downloaded, "changed");
+    write_file(downloaded, "changed");
     EXPECT_EQ(swap(), "The downloaded update changed. Download it again.");
     EXPECT_EQ(read_launcher_folder(), untouched);
 }
 
 TEST_F(ExecutableSwap, RefusesWhileAnEarlierExecutableIsStillThere) {
-    test::write_file(get_old_exe_path(exe), "older");
+    write_file(get_old_exe_path(exe), "older");
     EXPECT_EQ(swap(), "Cannot replace the launcher. Close other copies and try again.");
     EXPECT_EQ(read_launcher_folder(),
-              (test::Tree{{"TorvynClient.exe", "old"}, {"TorvynClient.exe.old", "older"}}));
+              (Tree{{"TorvynClient.exe", "old"}, {"TorvynClient.exe.old", "older"}}));
 }
 
 TEST_F(ExecutableSwap, LeavesTheOldExecutableWhicheverOperationFails) {
@@ -57,14 +57,14 @@ TEST_F(ExecutableSwap, LeavesTheOldExecutableWhicheverOperationFails) {
     for (int failing = 0, seen = 0; failing <= seen; ++failing) {
         seen = 0;
         files.hook = [&](std::string_view, const Path&) {
-            return seen++ == failing ? test::fault(IoErrorKind::Other) : IoResult<void>();
+            return seen++ == failing ? fault(IoErrorKind::Other) : IoResult<void>();
         };
         failures.insert(swap());
-        EXPECT_EQ(test::read_file(exe), "old") << failing;
-        EXPECT_EQ(test::read_file(downloaded), "new") << failing;
+        EXPECT_EQ(read_file(exe), "old") << failing;
+        EXPECT_EQ(read_file(downloaded), "new") << failing;
 
         system_files().remove_tree(exe.parent_path()).ignore();
-        test::write_file(exe, "old");
+        write_file(exe, "old");
     }
     EXPECT_THAT(
         failures,
@@ -78,16 +78,16 @@ TEST_F(ExecutableSwap, LeavesTheOldExecutableWhicheverOperationFails) {
 
 TEST_F(ExecutableSwap, SaysSoWhenNothingCanBePutBack) {
     files.hook = [&](std::string_view, const Path& path) {
-        return path == exe ? test::fault(IoErrorKind::AccessDenied) : IoResult<void>();
+        return path == exe ? fault(IoErrorKind::AccessDenied) : IoResult<void>();
     };
     EXPECT_EQ(swap(), "Could not restore the previous launcher.");
-    EXPECT_EQ(read_launcher_folder(), (test::Tree{{"TorvynClient.exe.old", "old"}}));
+    EXPECT_EQ(read_launcher_folder(), (Tree{{"TorvynClient.exe.old", "old"}}));
 }
 
 class RunningLauncher : public testing::Test {
 protected:
     RunningLauncher() {
-        test::write_file(exe, old_build);
+        write_file(exe, old_build);
         system_files().make_executable(exe).ignore();
     }
 
@@ -96,34 +96,34 @@ protected:
     }
 
     bool has_started_with(std::string_view argument) const {
-        return test::wait_until([&] {
+        return wait_until([&] {
             return system_files().read(folder / "started.txt").value_or("") == argument;
         });
     }
 
-    test::Sandbox sandbox;
-    test::LocalStudio studio;
-    test::TemporaryFolder folder;
+    Sandbox sandbox;
+    LocalStudio server;
+    TemporaryFolder folder;
     const Path exe = folder / "TorvynClient.exe";
-    const std::string old_build = test::read_file(test::find_helper_program("small_launcher"));
+    const std::string old_build = read_file(find_helper_program("small_launcher"));
 };
 
 TEST_F(RunningLauncher, ReplacesItselfAndStartsTheNewCopy) {
     const std::string new_build = old_build + "9.0.0";
-    studio.publish_launcher(new_build, {.version = "9.0.0"});
+    server.publish_launcher(new_build, {.version = "9.0.0"});
 
-    ASSERT_EQ(run({"update", studio.url()}), 0) << test::read_file(folder / "failure.txt");
+    ASSERT_EQ(run({"update", server.url()}), 0) << read_file(folder / "failure.txt");
 
     EXPECT_TRUE(has_started_with("--post-update"));
-    EXPECT_TRUE(test::read_file(exe) == new_build);
-    EXPECT_TRUE(test::read_file(get_old_exe_path(exe)) == old_build);
-    EXPECT_TRUE(test::read_tree(get_config_dir()).empty());
+    EXPECT_TRUE(read_file(exe) == new_build);
+    EXPECT_TRUE(read_file(get_old_exe_path(exe)) == old_build);
+    EXPECT_TRUE(read_tree(get_config_dir()).empty());
 }
 
 TEST_F(RunningLauncher, StillWorksAfterEveryKindOfBadUpdate) {
-    const auto build = studio.publish_launcher("no program", {.version = "9.0.0"});
+    const auto build = server.publish_launcher("no program", {.version = "9.0.0"});
     const std::string unsigned_feed = fmt::format(
-        R"(["9.0.0", [], {{"windows-x64": ["{}", "{}", "{}=="]}}])", studio.url(build.address),
+        R"(["9.0.0", [], {{"windows-x64": ["{}", "{}", "{}=="]}}])", server.url(build.address),
         build.sha256, std::string(86, 'A'));
     const std::tuple<std::string, studio::Fault, std::string_view> cases[] = {
         {build.address, {.corrupt_at = 3}, "update SHA-256 mismatch"},
@@ -132,16 +132,15 @@ TEST_F(RunningLauncher, StillWorksAfterEveryKindOfBadUpdate) {
         {build.address, {}, "Could not restart. The previous version was restored."},
     };
     for (const auto& [path, fault, text] : cases) {
-        studio.add_fault(path, fault, {.times = 1});
-        EXPECT_EQ(run({"update", studio.url()}), 1);
-        EXPECT_TRUE(
-            test::read_tree(folder.path()) ==
-            (test::Tree{{"TorvynClient.exe", old_build}, {"failure.txt", std::string(text)}}))
-            << text << ", not " << test::read_file(folder / "failure.txt");
+        server.add_fault(path, fault, {.times = 1});
+        EXPECT_EQ(run({"update", server.url()}), 1);
+        EXPECT_TRUE(read_tree(folder.path()) ==
+                    (Tree{{"TorvynClient.exe", old_build}, {"failure.txt", std::string(text)}}))
+            << text << ", not " << read_file(folder / "failure.txt");
     }
     EXPECT_EQ(run({"--again"}), 0);
     EXPECT_TRUE(has_started_with("--again"));
 }
 
 } // namespace
-} // namespace torvyn
+} // namespace torvyn::test

@@ -10,28 +10,28 @@
 #include "support/test_files.h"
 #include "updater/download.h"
 
-namespace torvyn {
+namespace torvyn::test {
 namespace {
 
 class UpdateDownload : public testing::Test {
 protected:
-    AvailableUpdate offer() const { return *check_client_update(http, studio.url()).update; }
+    AvailableUpdate offer() const { return *check_client_update(http, server.url()).update; }
 
     Result<DownloadedUpdate> download(std::optional<AvailableUpdate> pending,
                                       std::optional<std::string> required = {}) {
-        const UpdateRequest request{http, studio.url(), std::move(pending), std::move(required)};
+        const UpdateRequest request{http, server.url(), std::move(pending), std::move(required)};
         return download_client_update(request, progress, files);
     }
 
-    static test::Tree read_updates() { return test::read_tree(get_config_dir() / "updates"); }
+    static Tree read_updates() { return read_tree(get_config_dir() / "updates"); }
 
-    test::Sandbox sandbox;
-    test::LocalStudio studio;
-    const std::string bytes = test::make_random_bytes(300'000);
-    const studio::LauncherBuild build = studio.publish_launcher(bytes, {.version = "9.0.0"});
+    Sandbox sandbox;
+    LocalStudio server;
+    const std::string bytes = make_random_bytes(300'000);
+    const studio::LauncherBuild build = server.publish_launcher(bytes, {.version = "9.0.0"});
     HttpClient http;
     Guarded<UpdateProgress> progress;
-    test::FaultyFiles files;
+    FaultyFiles files;
 };
 
 TEST_F(UpdateDownload, KeepsAProvedBuildUnderItsVersion) {
@@ -39,13 +39,13 @@ TEST_F(UpdateDownload, KeepsAProvedBuildUnderItsVersion) {
     update.artifact.sha256 = to_ascii_upper(update.artifact.sha256);
     update.artifact.signature = " " + update.artifact.signature + "\n";
     update.artifact.size.reset();
-    studio.add_fault(build.address, {.hide_length = true});
+    server.add_fault(build.address, {.hide_length = true});
 
     const auto downloaded = download(update);
 
     ASSERT_TRUE(downloaded) << downloaded.error();
     EXPECT_EQ(downloaded->path, get_config_dir() / "updates" / "TorvynClient-9.0.0.exe");
-    EXPECT_TRUE(read_updates() == (test::Tree{{"TorvynClient-9.0.0.exe", bytes}}));
+    EXPECT_TRUE(read_updates() == (Tree{{"TorvynClient-9.0.0.exe", bytes}}));
     EXPECT_EQ(progress.get().stage, UpdateStage::Preparing);
     EXPECT_EQ(progress.get().done, bytes.size());
     EXPECT_EQ(progress.get().total, bytes.size());
@@ -55,13 +55,13 @@ TEST_F(UpdateDownload, AsksTheFeedAgainForARequiredVersion) {
     const AvailableUpdate stale = offer();
     EXPECT_EQ(download(stale, "9.1.0").error(), "Update unavailable.");
 
-    studio.publish_launcher("newer", {.version = "9.1.0"});
+    server.publish_launcher("newer", {.version = "9.1.0"});
     EXPECT_EQ(download(stale, "9.1.0")->version, "9.1.0");
 }
 
 TEST_F(UpdateDownload, DeletesABuildThatFailsItsDigestOrSignature) {
     AvailableUpdate update = offer();
-    studio.add_fault(build.address, {.corrupt_at = 1000}, {.times = 1});
+    server.add_fault(build.address, {.corrupt_at = 1000}, {.times = 1});
     EXPECT_EQ(download(update).error(), "update SHA-256 mismatch");
     EXPECT_THAT(read_updates(), testing::IsEmpty());
 
@@ -77,8 +77,8 @@ TEST_F(UpdateDownload, NamesWhatWentWrongOnTheWay) {
         {{.cut_after = 100'000}, "interrupted update download"},
     };
     for (const auto& [fault, text] : cases) {
-        studio.clear_faults();
-        studio.add_fault(build.address, fault);
+        server.clear_faults();
+        server.add_fault(build.address, fault);
         EXPECT_EQ(download({}).error(), text);
         EXPECT_FALSE(read_updates().contains("TorvynClient-9.0.0.exe"));
     }
@@ -106,4 +106,4 @@ TEST(ArtifactKind, FollowsTheAddressBeforeItsQuery) {
 }
 
 } // namespace
-} // namespace torvyn
+} // namespace torvyn::test

@@ -5,7 +5,7 @@
 #include "studio_fixture/local_studio.h"
 #include "updater/feed.h"
 
-namespace torvyn {
+namespace torvyn::test {
 namespace {
 
 using testing::ElementsAre;
@@ -38,29 +38,29 @@ TEST(UpdateFeed, OffersOnlyANewerWellFormedHttpsBuild) {
 }
 
 TEST(ReleaseDocuments, AreFetchedFresh) {
-    test::LocalStudio studio;
-    const auto build = studio.publish_launcher("new", {.version = "9.0.0", .notes = {"Faster"}});
-    studio.publish_policy({.minimum = "2.0.0", .notes = {"Required"}});
+    LocalStudio server;
+    const auto build = server.publish_launcher("new", {.version = "9.0.0", .notes = {"Faster"}});
+    server.publish_policy({.minimum = "2.0.0", .notes = {"Required"}});
     const HttpClient http;
 
-    const auto update = check_client_update(http, studio.url()).update;
+    const auto update = check_client_update(http, server.url()).update;
     ASSERT_TRUE(update);
     EXPECT_EQ(update->version, "9.0.0");
     EXPECT_THAT(update->notes, ElementsAre("Faster"));
-    EXPECT_EQ(update->artifact.url, studio.url(build.address));
+    EXPECT_EQ(update->artifact.url, server.url(build.address));
 
-    const auto policy = fetch_client_policy(http, studio.url());
+    const auto policy = fetch_client_policy(http, server.url());
     ASSERT_TRUE(policy);
     EXPECT_EQ(policy->minimum, "2.0.0");
     EXPECT_THAT(policy->notes, ElementsAre("Required"));
 
     for (const auto* path : {"/torvyn-client/latest.json", "/torvyn-client/client-policy.json"}) {
-        EXPECT_EQ(studio.requests(path).at(0).header("Cache-Control"), "no-cache") << path;
+        EXPECT_EQ(server.requests(path).at(0).header("Cache-Control"), "no-cache") << path;
     }
 }
 
 TEST(ReleaseDocuments, CountForNothingUnlessTheyArriveWell) {
-    test::LocalStudio studio;
+    LocalStudio server;
     const HttpClient http;
     const std::string readable_as_both = R"({"version": "0.0.1"})";
     const studio::Fault faults[] = {
@@ -71,12 +71,12 @@ TEST(ReleaseDocuments, CountForNothingUnlessTheyArriveWell) {
         {.hang_up = true},
     };
     for (const studio::Fault& fault : faults) {
-        studio.clear_faults();
-        studio.add_fault("/torvyn-client/", fault);
-        EXPECT_EQ(check_client_update(http, studio.url()).outcome, UpdateCheck::Failed);
-        EXPECT_FALSE(fetch_client_policy(http, studio.url()));
+        server.clear_faults();
+        server.add_fault("/torvyn-client/", fault);
+        EXPECT_EQ(check_client_update(http, server.url()).outcome, UpdateCheck::Failed);
+        EXPECT_FALSE(fetch_client_policy(http, server.url()));
     }
 }
 
 } // namespace
-} // namespace torvyn
+} // namespace torvyn::test

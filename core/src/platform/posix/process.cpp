@@ -23,8 +23,6 @@ public:
         if (!exit_code_) waitpid(id_, nullptr, WNOHANG);
     }
 
-    std::uint32_t id() const override { return id_; }
-
     IoResult<int> wait() override {
         if (exit_code_) return *exit_code_;
         int status = 0;

@@ -12,12 +12,9 @@ namespace {
 
 class WindowsProcess final : public Process {
 public:
-    explicit WindowsProcess(const PROCESS_INFORMATION& started)
-        : handle_(started.hProcess), id_(started.dwProcessId) {
+    explicit WindowsProcess(const PROCESS_INFORMATION& started) : handle_(started.hProcess) {
         CloseHandle(started.hThread);
     }
-
-    std::uint32_t id() const override { return id_; }
 
     IoResult<int> wait() override {
         TRY(check_call(WaitForSingleObject(handle_.get(), INFINITE) == WAIT_OBJECT_0));
@@ -28,7 +25,6 @@ public:
 
 private:
     Handle handle_;
-    std::uint32_t id_;
 };
 
 /// A start that passes on our standard handles and no others. Sockets are inheritable unless they
@@ -47,8 +43,9 @@ public:
 
     ~StartSettings() {
         if (inherits()) DeleteProcThreadAttributeList(info_.lpAttributeList);
-        for (HANDLE handle : shared_)
+        for (HANDLE handle : shared_) {
             CloseHandle(handle);
+        }
     }
 
     bool inherits() const { return info_.lpAttributeList != nullptr; }
@@ -90,8 +87,9 @@ private:
 IoResult<std::unique_ptr<Process>> start_process(const Command& command) {
     std::wstring line = to_wide(build_command_line(command));
     // The system would drop everything after it.
-    if (line.find(L'\0') != std::wstring::npos)
+    if (line.find(L'\0') != std::wstring::npos) {
         return fail(make_system_error(ERROR_INVALID_PARAMETER));
+    }
 
     const std::wstring program = to_system_path(command.program);
     const std::wstring folder = to_system_path(command.working_folder);

@@ -19,8 +19,9 @@ std::wstring make_match_text(const Path& path) {
 /// Ends in one backslash, so that a sibling whose name merely begins alike does not match.
 std::wstring make_folder_match_key(const Path& folder) {
     std::wstring key = make_match_text(folder);
-    while (key.ends_with(L'\\'))
+    while (key.ends_with(L'\\')) {
         key.pop_back();
+    }
     return key + L'\\';
 }
 

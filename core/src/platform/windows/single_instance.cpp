@@ -36,7 +36,10 @@ void create_show_event() {
 
 void signal_show_event() {
     const Handle event(OpenEventW(EVENT_MODIFY_STATE, FALSE, SHOW_EVENT_NAME));
-    if (event) SetEvent(event.get());
+    if (!event) return;
+    // Only the program that the user has just started may take the focus, unless it passes that on.
+    AllowSetForegroundWindow(ASFW_ANY);
+    SetEvent(event.get());
 }
 
 bool poll_show_event() {

@@ -32,8 +32,7 @@ auto trust_development_authority() {
     });
 }
 
-/// Sets the user's proxy until the result is dropped, in the record that the system's dialog
-/// writes.
+/// Sets the user's proxy until the result is dropped, as the system's own dialog would.
 auto set_user_proxy(std::string_view servers, std::string_view bypass) {
     constexpr DWORD record_version = 0x46;
     constexpr DWORD use_proxy = 2;

@@ -15,15 +15,17 @@ void remove_contents(KnownFolder place) {
     FileSystem& files = system_files();
     const Path folder = get_known_folder(place).value_or(Path());
     for (const FolderEntry& entry : files.list(folder).value_or(std::vector<FolderEntry>())) {
-        if (!files.remove_file(folder / entry.name))
+        if (!files.remove_file(folder / entry.name)) {
             files.remove_tree(folder / entry.name).ignore();
+        }
     }
 }
 
 void wipe_profile() {
     using enum KnownFolder;
-    for (const KnownFolder place : {Desktop, StartMenuPrograms, SavedGames})
+    for (const KnownFolder place : {Desktop, StartMenuPrograms, SavedGames}) {
         remove_contents(place);
+    }
     for (const Path& folder :
          {get_config_dir(), Path("C:/Torvyn"), get_local_app_data_subdir("Torvyn", ""),
           get_local_app_data_subdir("TorvynStudio", "")}) {
