@@ -16,7 +16,7 @@ namespace torvyn {
 namespace {
 
 /// What could not be removed, in words for the player.
-class Leftovers {
+class Remains {
 public:
     void note_unless(bool removed, std::string name) {
         if (!removed) names_.push_back(std::move(name));
@@ -57,23 +57,23 @@ bool is_safe_to_delete_by_command(const Path& path) {
 
 ClientUninstall uninstall_client(const BrandConfig& brand, bool remove_data, FileSystem& files) {
     const auto receipt = load_client_install_receipt();
-    Leftovers leftovers;
+    Remains remains;
 
     for (const Path& shortcut : receipt ? receipt->owned_shortcuts : list_usual_shortcuts(brand)) {
-        leftovers.note(files.remove_file(shortcut), shortcut);
+        remains.note(files.remove_file(shortcut), shortcut);
     }
-    leftovers.note_unless(
+    remains.note_unless(
         apply_launch_at_startup(/*enable=*/false, /*background=*/false), "the startup entry");
-    leftovers.note_unless(remove_uninstall_entry(brand.app_id), "the entry in Installed apps");
+    remains.note_unless(remove_uninstall_entry(brand.app_id), "the entry in Installed apps");
 
     const Path receipt_path = get_client_install_receipt_path();
-    leftovers.note(files.remove_file(receipt_path), receipt_path);
+    remains.note(files.remove_file(receipt_path), receipt_path);
     if (remove_data) {
-        leftovers.note(files.remove_tree(get_config_dir()), get_config_dir());
-        leftovers.note_unless(delete_session_token(), "the stored sign-in");
+        remains.note(files.remove_tree(get_config_dir()), get_config_dir());
+        remains.note_unless(delete_session_token(), "the stored sign-in");
     }
 
-    ClientUninstall uninstall{.outcome = leftovers.to_outcome()};
+    ClientUninstall uninstall{.outcome = remains.to_outcome()};
     if (receipt) uninstall.self_delete = {receipt->exe_path, receipt->install_dir};
     return uninstall;
 }
