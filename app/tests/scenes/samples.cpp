@@ -75,6 +75,28 @@ void arrange_company(AppState& state) {
     state.notifications = {{"KESTRUNE is ready", "Version 0.10.0 is installed", unix_time_ms()}};
 }
 
+void arrange_content(AppState& state) {
+    constexpr std::uint64_t hour = 3'600'000;
+    const std::uint64_t now = unix_time_ms();
+    state.news = {
+        {.title = "How a siege is won", .at = now - 3 * hour, .link = "siege"},
+        {.title = "The watchfires are lit along the high road", .at = now - 50 * hour},
+        {.title = "Crossing the ashen causeway"},
+        {.title = "A first look at the winter pass"},
+    };
+    GameSettings& game = get_game_settings_mut(state.settings, state.selected_game.game);
+    for (std::uint64_t patch = 1; patch <= HISTORY_LIMIT; ++patch) {
+        const std::uint64_t at = now - (HISTORY_LIMIT - patch) * 9 * hour;
+        push_history_entry(game, {"0.8." + std::to_string(patch), "Updated", at});
+    }
+    state.patch_notes = {
+        {"Warfare", {"Shield walls now hold their line while they wheel, even on a slope.",
+                     "Siege ladders can be pushed from the battlements."}},
+        {"Fixes", {"Large battles load faster."}},
+    };
+    state.drive_space = {.free = 212 * GIB, .total = 931 * GIB};
+}
+
 void arrange_long_names(AppState& state) {
     const Path folder = get_fallback_games_dir() / "A folder with a very long name indeed" /
                         "and_another_below_it_that_has_no_blank_at_which_a_line_could_be_broken";
@@ -84,6 +106,52 @@ void arrange_long_names(AppState& state) {
     state.brand.client_name = "The Worshipful Company's Launcher for Windows";
     state.brand.exe_name = "TheWorshipfulCompanysLauncherForWindowsWithALongerFileNameStill";
     if (state.profile) state.profile->name = std::string(32, 'W');
+}
+
+void arrange_long_content(AppState& state) {
+    const std::string word(32, 'W');
+    const std::string version = "10.20.30-nightly.20261226.0123456789abcdef0123456789abcdef";
+    std::string words;
+    while (words.size() < 200) words += "The long march through the winter pass goes on. ";
+
+    arrange_content(state);
+    arrange_long_names(state);
+    state.profile->email = word + word + "@" + word + ".example.com";
+    state.selected_game.title = words;
+    state.latest_manifest = std::make_shared<Manifest>(
+        Manifest{.version = version, .build = "latest", .total_size = 999 * GIB});
+    if (state.installed) state.installed->version = version;
+    state.news[0].title = words;
+    state.news[1].title = word + word + word + word;
+    state.patch_notes.assign(4, {words.substr(0, 80), {words, word + word}});
+    state.friends.assign(12, {"p2", word, "1190", "In game", words});
+    state.incoming_requests.assign(2, {"p5", word, "3068"});
+    state.outgoing_requests.assign(1, {"p6", word, "9921"});
+    state.notifications.assign(8, {word + " is ready", "Version " + version, 1, false});
+    state.launch_args_input = words;
+}
+
+Arrange on_page(Page page, GameStatus status, const Arrange& more) {
+    return [=](AppState& state) {
+        arrange_player(state, status);
+        state.page = page;
+        if (more) more(state);
+    };
+}
+
+Arrange in_settings(SettingsSection section, const Arrange& more) {
+    return [=](AppState& state) {
+        state.settings_section = section;
+        on_page(Page::Settings, GameStatus::Ready, more)(state);
+    };
+}
+
+Arrange with_overlay(Overlay overlay, const Arrange& more) {
+    const bool installing = overlay == Overlay::InstallDialog;
+    return [=](AppState& state) {
+        state.overlay = overlay;
+        on_page(Page::Game, installing ? GameStatus::NotInstalled : GameStatus::Ready, more)(state);
+    };
 }
 
 } // namespace torvyn::test

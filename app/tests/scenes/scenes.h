@@ -23,6 +23,10 @@ using Scenes = std::vector<Scene>;
 Scenes list_frame_scenes();
 /// The setup, update and uninstaller screens.
 Scenes list_flow_scenes();
+/// The five pages, with every status of the game and every section of the settings.
+Scenes list_page_scenes();
+/// The panels and dialogs.
+Scenes list_overlay_scenes();
 
 /// All of the above.
 Scenes list_scenes();

@@ -21,9 +21,9 @@ struct Painting {
 
 constexpr Painting GALLERY[GALLERY_IMAGES] = {
     {ArtId::HighVashel, "High Vashel"},
-    {ArtId::SiegeLines, "Siege Towers"},
+    {ArtId::SiegeLines, "Burning Keep"},
     {ArtId::DrownedChapel, "Chapel of the Tides"},
-    {ArtId::CrimsonCitadel, "The Crimson Throne"},
+    {ArtId::CrimsonCitadel, "The Crimson Spires"},
     {ArtId::WinterPass, "Winter Pass"},
     {ArtId::AshenCauseway, "The Ashen March"},
 };
