@@ -90,8 +90,9 @@ void arrange_content(AppState& state) {
         push_history_entry(game, {"0.8." + std::to_string(patch), "Updated", at});
     }
     state.patch_notes = {
-        {"Warfare", {"Shield walls now hold their line while they wheel, even on a slope.",
-                     "Siege ladders can be pushed from the battlements."}},
+        {"Warfare",
+         {"Shield walls now hold their line while they wheel, even on a slope.",
+          "Siege ladders can be pushed from the battlements."}},
         {"Fixes", {"Large battles load faster."}},
     };
     state.drive_space = {.free = 212 * GIB, .total = 931 * GIB};
@@ -112,7 +113,8 @@ void arrange_long_content(AppState& state) {
     const std::string word(32, 'W');
     const std::string version = "10.20.30-nightly.20261226.0123456789abcdef0123456789abcdef";
     std::string words;
-    while (words.size() < 200) words += "The long march through the winter pass goes on. ";
+    while (words.size() < 200)
+        words += "The long march through the winter pass goes on. ";
 
     arrange_content(state);
     arrange_long_names(state);

@@ -4,7 +4,8 @@ namespace torvyn::test {
 
 Scenes list_scenes() {
     Scenes all;
-    for (const Scenes& group : {list_frame_scenes(), list_flow_scenes(), list_page_scenes(), list_overlay_scenes()}) {
+    for (const Scenes& group :
+         {list_frame_scenes(), list_flow_scenes(), list_page_scenes(), list_overlay_scenes()}) {
         all.insert(all.end(), group.begin(), group.end());
     }
     return all;

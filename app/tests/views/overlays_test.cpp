@@ -105,9 +105,8 @@ TEST(GameDialogs, NameTheFolderThatTheGameIsReallyIn) {
     const Path folder = get_fallback_games_dir() / make_builtin_catalog_entry().folder;
     for (const Overlay overlay : {InstallDialog, UninstallGame}) {
         for (const Path& parent : {folder.parent_path(), folder}) {
-            Stage stage(with_overlay(overlay, [&](AppState& state) {
-                state.settings.games_folder = parent;
-            }));
+            Stage stage(with_overlay(
+                overlay, [&](AppState& state) { state.settings.games_folder = parent; }));
             EXPECT_TRUE(stage.shows(format_display_path(folder)));
         }
     }
@@ -146,8 +145,11 @@ TEST(InstallDialogView, HasALowBannerBelowAHeightOf700AndStaysWithinReach) {
 
 TEST(MediaGalleryView, KeepsItsCaptionAndControlsWholeInEveryWindow) {
     for (const Display& display : {Display{}, Display{{960, 600}, 1.25F}}) {
-        Stage stage(find_scene("gallery-longest-caption").arrange, display);
-        EXPECT_FALSE(stage.find("3 / 6").value().truncated);
+        Stage stage(with_overlay(MediaGallery), display);
+        for (std::size_t index = 0; index < GALLERY_IMAGES; ++index) {
+            stage.change([index](AppState& state) { state.gallery_index = index; });
+            EXPECT_FALSE(stage.find(std::to_string(index + 1) + " / 6").value().truncated) << index;
+        }
         const auto next = stage.find_kind<Message::GalleryStepped>();
         EXPECT_EQ(stage.press_for<Message::GalleryStepped>(next).value().step, 1);
         const auto last = stage.find_kind<Message::GallerySelected>();

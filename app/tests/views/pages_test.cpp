@@ -136,8 +136,8 @@ TEST(GamePage, SendsOnlyKeysThatTheTableOfLinksHas) {
     }));
     EXPECT_EQ(stage.press_for<Message::LinkOpened>("Discord").value().key, "support");
     EXPECT_EQ(stage.press_for<Message::LinkOpened>("YouTube").value().key, "journey");
-    EXPECT_EQ(stage.press_for<Message::BackdropSelected>("VASHEL").value().mood,
-              BackdropMood::MapScene);
+    EXPECT_EQ(
+        stage.press_for<Message::BackdropSelected>("VASHEL").value().mood, BackdropMood::MapScene);
 }
 
 TEST(DownloadsPage, ShowsTheControlsOfItsStatus) {

@@ -122,8 +122,9 @@ Element view_sent(const AppState& state, const PaletteColors& colors) {
     for (const FriendEntry& request : state.outgoing_requests) {
         const Envelope cancel =
             only_if(!state.friend_action_busy, Message::DeclineFriendPressed{request.player});
-        rows.push_back(view_person(colors, view_presence_avatar(colors, request.name, false),
-            request.name, request.tag, view_button(colors, Ghost, "Cancel", cancel, {.height = 36})));
+        const Element avatar = view_presence_avatar(colors, request.name, false);
+        rows.push_back(view_person(colors, avatar, request.name, request.tag,
+            view_button(colors, Ghost, "Cancel", cancel, {.height = 36})));
     }
     return column({.padding = {.bottom = 20}}, std::move(rows));
 }

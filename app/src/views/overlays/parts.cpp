@@ -64,23 +64,22 @@ Element view_game_dialog(const PaletteColors& colors, float padding, Element con
 
 Element view_banner_dialog(const PaletteColors& colors, BannerDialog dialog) {
     const CutPanelStyle style{colors.ink_900.faded(0.98F), colors.text.faded(0.18F)};
-    const Element question = column({.spacing = 8, .padding = {24, 28, 0, 28}}, {
+    const Element question = column({.spacing = 8, .padding = {24, 28, 20, 28}}, {
         text(std::move(dialog.title), sans_medium(20, colors.text).lines(2)),
         text(std::move(dialog.body), sans(14, colors.text_muted).leading(1.5F)),
         std::move(dialog.details),
     });
-    const Element answers = row({.spacing = 12, .padding = {36, 28, 28, 28}}, {
+    const Element answers = row({.spacing = 12, .padding = {16, 28, 28, 28}, .height = 88}, {
         filler(),
         view_button(colors, ButtonKind::Secondary, "Cancel", Message::OverlayClosed{}),
         std::move(dialog.confirm),
     });
 
-    return view_cut_panel(choose_cut(dialog.banner), style,
-        view_scrolling(colors, {}, column({.width = BANNER_WIDTH}, {
-            view_game_banner(colors, dialog.banner),
-            question,
-            answers,
-        })));
+    // In a low window the question scrolls, and the answers stay in sight.
+    return view_cut_panel(choose_cut(dialog.banner), style, column({.width = BANNER_WIDTH}, {
+        view_scrolling(colors, {}, column({view_game_banner(colors, dialog.banner), question})),
+        answers,
+    }));
 }
 
 Element view_overlay_close_button(const PaletteColors& colors) {

@@ -29,7 +29,7 @@ constexpr Slide HOME_SLIDES[CAROUSEL_SLIDES] = {
         .number = "01",
         .kicker = "Community",
         .chip = "The studio",
-        .title = "Take your place at the fire",
+        .title = "A place at the fire",
         .body = "We build Kestrune in the open. Talk to the team and watch each build take shape.",
         .caption = "The war council, on the eve of the siege",
         .art = ArtId::WarCouncil,
@@ -38,7 +38,7 @@ constexpr Slide HOME_SLIDES[CAROUSEL_SLIDES] = {
         .number = "02",
         .kicker = "Kestrune",
         .chip = "Pre-alpha",
-        .title = "Two banners. One Vashel.",
+        .title = "Two banners. One\u00A0Vashel.",
         .body = "The Order holds the passes and the Empire wants them. Choose a side and march.",
         .caption = "Vashel, the land between",
         .art = ArtId::Vashel,
@@ -160,6 +160,16 @@ Element view_dot(const AppState& state, const PaletteColors& colors, std::size_t
         }));
 }
 
+// They lie over the brightest part of the backdrop, where they could not be read without a plate.
+Element view_dots(const AppState& state, const PaletteColors& colors) {
+    Elements dots;
+    for (std::size_t index = 0; index < CAROUSEL_SLIDES; ++index) {
+        dots.push_back(view_dot(state, colors, index));
+    }
+    return view_cut_panel(corner_cut(8), {.fill = colors.ink_950.faded(0.86F)}, Padding::all(12),
+        row({.spacing = 12}, std::move(dots)));
+}
+
 } // namespace
 
 Element view_carousel(const AppState& state, const PaletteColors& colors, float page_width) {
@@ -174,11 +184,7 @@ Element view_carousel(const AppState& state, const PaletteColors& colors, float 
                 view_fading_hero(state, colors, sizes)),
             column({.spacing = 16, .width = sizes.art.width}, {
                 view_artwork(state, colors, sizes.art),
-                row({.spacing = 12}, {
-                    view_dot(state, colors, 0),
-                    view_dot(state, colors, 1),
-                    view_dot(state, colors, 2),
-                }),
+                view_dots(state, colors),
             }),
         }));
 }

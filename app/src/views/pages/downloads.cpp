@@ -102,6 +102,7 @@ Element view_label_value(const PaletteColors& colors, std::string_view label, st
 Element view_figures(const AppState& state, const PaletteColors& colors,
                      const TransferSnapshot& transfer) {
     const bool paused = game_status(state) == GameStatus::Paused;
+    const std::string time_left = paused ? "-" : format_time_left(transfer.eta_secs);
     const ShownProgress progress = measure_shown_progress(state, transfer);
 
     return column({.spacing = 26, .width = FILL}, {
@@ -116,7 +117,7 @@ Element view_figures(const AppState& state, const PaletteColors& colors,
         view_progress_bar(colors.text.faded(0.1F), colors.mark, progress.fraction, 4),
         row({.spacing = 24}, {
             view_label_value(colors, "Speed", paused ? "Paused" : format_speed(transfer.speed_bps)),
-            view_label_value(colors, "Time left", paused ? "-" : format_time_left(transfer.eta_secs)),
+            view_label_value(colors, "Time left", time_left),
             view_label_value(colors, "Files", format_files(transfer)),
         }),
     });

@@ -47,7 +47,8 @@ std::string describe_version(const AppState& state) {
 
     const std::string latest = state.latest_manifest ? state.latest_manifest->version : "";
     if (status == GameStatus::UpdateReady) {
-        return fmt::format("{}   /   {} download", latest, format_bytes(state.update_download_size));
+        const std::string size = format_bytes(state.update_download_size);
+        return fmt::format("{}   /   {} download", latest, size);
     }
     return state.installed ? state.installed->version : latest;
 }

@@ -9,9 +9,10 @@ namespace {
 constexpr ArtCut COVER{.size = {248, 310}, .cut = 14};
 
 Element view_game_card(const AppState& state, const PaletteColors& colors) {
+    const Color shade = colors.fixed(DARK_PLATE);
     const Element cover = view_labelled_art(
         cut_image_element(ArtId::Cover, COVER, colors.opacity),
-        view_gradient_cut(corner_cut(14), colors.fixed(DARK_PLATE), {{0, 0}, {0.55F, 0}, {1, 0.9F}}),
+        view_gradient_cut(corner_cut(14), shade, {{0, 0}, {0.55F, 0}, {1, 0.9F}}),
         Padding::all(18), view_game_wordmark(colors, 180, 36));
 
     return column({.spacing = 14, .width = COVER.size.width}, {

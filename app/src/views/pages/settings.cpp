@@ -24,10 +24,11 @@ constexpr Section SECTIONS[] = {
     {SettingsSection::About, "About", icon_info, view_about_settings},
 };
 
-Element view_tab(const PaletteColors& colors, const Section& section, bool selected) {
+Element view_tab(const PaletteColors& colors, const Section& section, bool selected, Length width) {
     const Color ink = selected ? colors.text : colors.text_dim;
     const ButtonOptions tab{
-        .width = FILL,
+        .padding = {.right = 12},
+        .width = width,
         .height = 36,
         .style = settings_choice_style(colors, ink, selected),
         .on_press = Message::SettingsSectionSelected{section.id},
@@ -42,16 +43,17 @@ Element view_tab(const PaletteColors& colors, const Section& section, bool selec
 } // namespace
 
 Element view_settings_page(const AppState& state, const PaletteColors& colors, float width) {
+    const bool wide = width >= TAB_COLUMN_FROM_WIDTH;
     Elements tabs;
     Element groups;
     for (const Section& section : SECTIONS) {
         const bool selected = section.id == state.settings_section;
-        tabs.push_back(view_tab(colors, section, selected));
+        tabs.push_back(view_tab(colors, section, selected, wide ? FILL : SHRINK));
         if (selected) groups = column({.spacing = 16}, section.view_groups(state, colors));
     }
-    const Element body = width >= TAB_COLUMN_FROM_WIDTH
+    const Element body = wide
         ? row({.spacing = 32}, {column({.spacing = 2, .width = 208}, std::move(tabs)), groups})
-        : column({.spacing = 16}, {row(std::move(tabs)), groups});
+        : column({.spacing = 16}, {row({.spacing = 2}, std::move(tabs)), groups});
 
     return view_page_column(colors, {
         view_page_heading(colors, "Settings"),

@@ -11,11 +11,12 @@ Element view_settings_group(const PaletteColors& colors, std::string_view captio
     }
     const Element heading = padded({.top = 20, .bottom = 4}, view_caption(colors, caption));
 
-    return view_cut_panel(corner_cut(14), {colors.ink_900.faded(0.82F), line},
-        column({.padding = Padding::symmetric(4, 24), .width = FILL, .max_width = 760}, {
-            caption.empty() ? Element{} : heading,
-            column(std::move(divided)),
-        }));
+    return container({.max_width = 760},
+        view_cut_panel(corner_cut(14), {colors.ink_900.faded(0.82F), line},
+            column({.padding = Padding::symmetric(4, 24), .width = FILL}, {
+                caption.empty() ? Element{} : heading,
+                column(std::move(divided)),
+            })));
 }
 
 Element view_settings_label(const PaletteColors& colors, std::string label, Element detail) {
