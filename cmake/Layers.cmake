@@ -37,11 +37,12 @@ function(torvyn_add_layer folder)
     target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_LIBRARIES})
 endfunction()
 
-# torvyn_add_tests(<folder> [USES <layer>...] [RUNS <program>...])
+# torvyn_add_tests(<folder> [USES <layer>...] [RUNS <program>...] [SHARES <resource>...])
 #
 # Builds the folder's sources into tests/<folder>_tests. RUNS names programs that the tests start.
+# SHARES names what the tests use of the whole machine: no two tests that share it run at once.
 function(torvyn_add_tests folder)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;RUNS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;RUNS;SHARES")
     set(target ${folder}_tests)
     torvyn_find_sources(sources ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
 
@@ -54,6 +55,9 @@ function(torvyn_add_tests folder)
         add_dependencies(${target} ${arg_RUNS})
     endif()
     add_test(NAME ${folder} COMMAND ${target} --gtest_brief=1)
+    if(arg_SHARES)
+        set_tests_properties(${folder} PROPERTIES RESOURCE_LOCK "${arg_SHARES}")
+    endif()
 endfunction()
 
 # torvyn_add_test_program(<name> USES <layer>...)
