@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "base/build_settings.h"
+#include "base/contain.h"
 #include "base/digest.h"
 #include "base/signature.h"
 #include "base/text.h"
@@ -76,10 +77,8 @@ void report_stage(Guarded<UpdateProgress>& progress, UpdateStage stage) {
     });
 }
 
-} // namespace
-
-Result<DownloadedUpdate> download_client_update(
-    const UpdateRequest& request, Guarded<UpdateProgress>& progress, FileSystem& files) {
+Result<DownloadedUpdate> download_and_prove(const UpdateRequest& request,
+                                            Guarded<UpdateProgress>& progress, FileSystem& files) {
     const AvailableUpdate update = TRY(settle_update(request));
     const PlatformArtifact& artifact = update.artifact;
     const std::uint64_t listed_size = artifact.size.value_or(0);
@@ -105,6 +104,14 @@ Result<DownloadedUpdate> download_client_update(
     report_stage(progress, UpdateStage::Preparing);
     TRY(files.move(partial, path).or_fail("cannot finalize verified update"));
     return DownloadedUpdate{.path = path, .sha256 = artifact.sha256, .version = update.version};
+}
+
+} // namespace
+
+Result<DownloadedUpdate> download_client_update(
+    const UpdateRequest& request, Guarded<UpdateProgress>& progress, FileSystem& files) {
+    return contain_exceptions([&] { return download_and_prove(request, progress, files); },
+                              fail("Update download failed"));
 }
 
 std::string_view get_artifact_kind(std::string_view url) {
