@@ -1,7 +1,6 @@
 #include "assets/cut_art.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -15,8 +14,6 @@ using toolkit::Image;
 
 constexpr float MIN_SIDE = 8;
 constexpr std::uint64_t CUT_CACHE_BYTES = 64 * MIB;
-// Holds every painting of one page, which is cut anew at each step while the window is resized.
-constexpr std::uint64_t DECODE_CACHE_BYTES = 12 * MIB;
 
 struct CutImageKey {
     ArtId art;
@@ -32,57 +29,50 @@ int round_side(float side) {
     return static_cast<int>(std::fmin(std::round(std::fmax(side, MIN_SIDE) / 4) * 4, 65535.0F));
 }
 
-Image decode_art(ArtId art) {
-    static ImageCache<ArtId> cache(DECODE_CACHE_BYTES);
-    return cache.find_or_make(art, [art] {
-        const auto decoded = Image::decode(get_embedded_art(art));
-        return decoded ? *decoded : Image::from_pixels(2, 2, std::array<toolkit::Rgba, 4>{});
-    });
-}
-
-Image crop_to_ratio(const Image& source, float ratio) {
+/// The middle of the source with the proportions of `ratio`.
+toolkit::PixelRect crop_to_ratio(const Image& source, float ratio) {
     const auto source_width = static_cast<float>(source.width());
     const auto source_height = static_cast<float>(source.height());
     const float width = std::clamp(source_height * ratio, 1.0F, source_width);
     const float height = std::clamp(source_width / ratio, 1.0F, source_height);
-    return source.cropped({
+    return {
         .x = static_cast<int>((source_width - width) / 2),
         .y = static_cast<int>((source_height - height) / 2),
         .width = static_cast<int>(width),
         .height = static_cast<int>(height),
-    });
+    };
 }
 
 Image cut_corners(const Image& source, CutCorners corners, float cut) {
     if (cut <= 0) return source;
-    const int width = source.width();
-    const int height = source.height();
-    std::vector<toolkit::Rgba> pixels = source.pixels();
-
-    // `across` and `down` count from the corner. The edge is soft over the width of one pixel.
-    const auto cut_pixel = [&](int x, int y, int across, int down) {
-        const float beyond_edge = static_cast<float>(across + down + 1) - cut;
-        const float coverage = 0.5F + beyond_edge / std::numbers::sqrt2_v<float>;
-        std::uint8_t& alpha = pixels[static_cast<std::size_t>(y) * width + x].alpha;
-        alpha = static_cast<std::uint8_t>(std::clamp(coverage, 0.0F, 1.0F) * alpha);
-    };
-    const int reach = static_cast<int>(cut) + 1;
-    for (int down = 0; down < std::min(reach, height); ++down) {
-        for (int across = 0; across < std::min(reach, width); ++across) {
-            cut_pixel(width - 1 - across, height - 1 - down, across, down);
-            if (corners == CutCorners::TopLeftAndBottomRight) cut_pixel(across, down, across, down);
+    return source.edited([&](std::span<toolkit::Rgba> pixels, int width, int height) {
+        // `across` and `down` count from the corner. The edge is soft over the width of one pixel.
+        const auto cut_pixel = [&](int x, int y, int across, int down) {
+            const float beyond_edge = static_cast<float>(across + down + 1) - cut;
+            const float coverage = 0.5F + beyond_edge / std::numbers::sqrt2_v<float>;
+            std::uint8_t& alpha = pixels[static_cast<std::size_t>(y) * width + x].alpha;
+            alpha = static_cast<std::uint8_t>(std::clamp(coverage, 0.0F, 1.0F) * alpha);
+        };
+        const int reach = static_cast<int>(cut) + 1;
+        for (int down = 0; down < std::min(reach, height); ++down) {
+            for (int across = 0; across < std::min(reach, width); ++across) {
+                cut_pixel(width - 1 - across, height - 1 - down, across, down);
+                if (corners == CutCorners::TopLeftAndBottomRight)
+                    cut_pixel(across, down, across, down);
+            }
         }
-    }
-    return Image::from_pixels(width, height, pixels);
+    });
 }
 
 Image make_cut_image(const CutImageKey& key) {
     const float ratio = static_cast<float>(key.width) / static_cast<float>(key.height);
-    const Image crop = crop_to_ratio(decode_art(key.art), ratio);
-    const int width = std::max(std::min(crop.width(), 2 * key.width), 2);
+    // Only the part that is shown is decoded, straight at its new size.
+    const Image source = Image::encoded(get_embedded_art(key.art));
+    const toolkit::PixelRect crop = crop_to_ratio(source, ratio);
+    const int width = std::max(std::min(crop.width, 2 * key.width), 2);
     const int height = std::max(width * key.height / key.width, 2);
     const float cut = static_cast<float>(key.cut * width) / static_cast<float>(key.width);
-    return cut_corners(crop.resized(width, height), key.corners, cut);
+    return cut_corners(source.resized_part(crop, width, height), key.corners, cut);
 }
 
 } // namespace

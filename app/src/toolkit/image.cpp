@@ -45,6 +45,36 @@ QImage to_qimage(const Image& image) {
     return data->encoded.empty() ? data->pixels : decode_file(data->encoded);
 }
 
+QImage to_qimage_part(const Image& image, QRect part, QSize size) {
+    const Image::Data* data = image.data();
+    if (!data) return {};
+    part &= QRect({0, 0}, data->size);
+    if (part.isEmpty() || size.isEmpty()) return {};
+
+    QImage source = data->pixels;
+    if (!data->encoded.empty()) {
+        // A decoder that can clip and scale by itself never holds the whole picture.
+        QByteArray bytes = borrow(data->encoded);
+        QBuffer buffer(&bytes);
+        QImageReader reader(&buffer, format_of(data->encoded));
+        reader.setClipRect(part);
+        reader.setScaledSize(size);
+        QImage read = reader.read();
+        if (read.size() == size && read.depth() == 32) return read;
+        source = decode_file(data->encoded);
+    }
+    if (source.isNull()) return {};
+    source.convertTo(
+        source.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+
+    // A view of the part inside the source's pixels, because a copy of a backdrop takes
+    // megabytes. It must not outlive `source`.
+    const QImage view(source.constScanLine(part.y()) + part.x() * sizeof(QRgb), part.width(),
+                      part.height(), source.bytesPerLine(), source.format());
+    if (view.size() == size) return view.copy();
+    return view.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 std::optional<Image> Image::decode(std::string_view bytes) {
     QImage pixels = decode_file(bytes);
     if (pixels.isNull()) return std::nullopt;
@@ -102,6 +132,20 @@ Image Image::resized(int width, int height) const {
     if (!data_) return {};
     return to_image(
         to_qimage(*this).scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+Image Image::resized_part(PixelRect area, int width, int height) const {
+    return to_image(to_qimage_part(*this, to_qrect(area), {width, height}));
+}
+
+Image Image::edited(const std::function<void(std::span<Rgba>, int width, int height)>& edit) const {
+    if (!data_) return {};
+    QImage copy = to_qimage(*this).convertToFormat(QImage::Format_RGBA8888);
+    // Four bytes a pixel leave no padding at the end of a row.
+    auto* first = reinterpret_cast<Rgba*>(copy.bits());
+    edit({first, static_cast<std::size_t>(copy.width()) * copy.height()}, copy.width(),
+         copy.height());
+    return to_image(std::move(copy));
 }
 
 std::string Image::to_png() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -51,6 +52,10 @@ public:
     Image cropped(PixelRect area) const;
     /// Resampled with a smooth, bilinear filter.
     Image resized(int width, int height) const;
+    /// The part `area`, resampled as `resized` does, without a copy of the part on the way.
+    Image resized_part(PixelRect area, int width, int height) const;
+    /// A copy whose pixels, row by row from the top, `edit` has changed in place.
+    Image edited(const std::function<void(std::span<Rgba>, int width, int height)>& edit) const;
     std::string to_png() const;
 
     const Data* data() const { return data_.get(); }

@@ -1,6 +1,10 @@
 #include "assets/cut_art.h"
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
+
+#include "assets/art.h"
 
 namespace torvyn {
 namespace {
@@ -48,6 +52,24 @@ TEST(CutImage, LosesItsCornersAlongASoftEdge) {
     EXPECT_EQ(two.pixel(5, 5).alpha, 0);
     EXPECT_EQ(two.pixel(5, 6).alpha, 127);
     EXPECT_EQ(two.pixel(191, 111).alpha, 0);
+}
+
+TEST(CutImage, ShowsWhatTheWholeDecodedPaintingShowsThere) {
+    const std::string_view file = get_embedded_art(ArtId::Empire);
+    const toolkit::PixelRect part{.x = 500, .y = 120, .width = 700, .height = 600};
+    const std::vector<toolkit::Rgba> read =
+        Image::encoded(file).resized_part(part, 350, 300).pixels();
+    const std::vector<toolkit::Rgba> decoded =
+        Image::decode(file).value().resized_part(part, 350, 300).pixels();
+    ASSERT_EQ(read.size(), decoded.size());
+
+    double difference = 0;
+    for (std::size_t index = 0; index < read.size(); ++index) {
+        difference += std::abs(read[index].red - decoded[index].red) +
+                      std::abs(read[index].green - decoded[index].green) +
+                      std::abs(read[index].blue - decoded[index].blue);
+    }
+    EXPECT_LT(difference / static_cast<double>(read.size() * 3), 3.0);
 }
 
 TEST(CutImage, DropsOldSizesButNotThoseInUseWhileAWindowIsResized) {

@@ -23,6 +23,9 @@ Image to_image(QImage pixels);
 /// A null image for an empty handle and for a file that does not decode.
 QImage to_qimage(const Image& image);
 
+/// The pixels of `part`, resampled smoothly to `size`, in a 32-bit format.
+QImage to_qimage_part(const Image& image, QRect part, QSize size);
+
 inline QRect to_qrect(PixelRect rect) {
     return {rect.x, rect.y, rect.width, rect.height};
 }

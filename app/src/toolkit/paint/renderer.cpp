@@ -21,20 +21,12 @@ std::size_t count_bytes(const QImage& pixels) {
     return static_cast<std::size_t>(pixels.sizeInBytes());
 }
 
-QImage scale_image(QImage source, QSize size, Fit fit) {
-    if (source.isNull()) return source;
-    source.convertTo(
-        source.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    QSize kept = source.size();
+QImage scale_image(const Image& image, QSize size, Fit fit) {
+    const QSize whole(image.width(), image.height());
+    QSize kept = whole;
     if (fit == Fit::Cover) kept = size.scaled(kept, Qt::KeepAspectRatio).expandedTo({1, 1});
-
-    // A view of the kept pixels, because a copy of a backdrop takes megabytes.
-    const int left = (source.width() - kept.width()) / 2;
-    const int top = (source.height() - kept.height()) / 2;
-    const QImage middle(source.constScanLine(top) + left * sizeof(QRgb), kept.width(),
-                        kept.height(), source.bytesPerLine(), source.format());
-    if (kept == size) return middle.copy();
-    return middle.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QPoint corner((whole.width() - kept.width()) / 2, (whole.height() - kept.height()) / 2);
+    return to_qimage_part(image, {corner, kept}, size);
 }
 
 bool hides(const DisplayItem& item, PixelRect area);
@@ -102,7 +94,7 @@ private:
         const QSize size = to_qrect(step.area).size();
         const Hash key = hash_of(
             Cached::Scaled, step.image.id(), size.width(), size.height(), step.fit);
-        return cache_.get(key, [&] { return scale_image(to_qimage(step.image), size, step.fit); });
+        return cache_.get(key, [&] { return scale_image(step.image, size, step.fit); });
     }
 
     QImage pixels_of(const LayerStep& step, PixelRect bounds) {
