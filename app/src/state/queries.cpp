@@ -30,12 +30,13 @@ bool is_motion_reduced(const AppState& state) {
 }
 
 AppMode app_mode(const AppState& state) {
+    // An outdated launcher must still be removable: updating first would lose the request.
+    if (state.uninstaller_mode) return AppMode::Uninstaller;
     if (state.update_notice_open || state.downloaded_update || state.required_client_version ||
         state.client_updating) {
         return AppMode::ClientUpdate;
     }
     if (state.installer_mode) return AppMode::Setup;
-    if (state.uninstaller_mode) return AppMode::Uninstaller;
     return AppMode::Main;
 }
 

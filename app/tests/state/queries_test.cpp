@@ -35,8 +35,9 @@ AppState make_state(const std::vector<Change>& changes = {}) {
     state.profile = Profile{};
     state.latest_manifest = std::make_shared<Manifest>(Manifest{.build = "b7"});
     state.installed = Installed{.build = "b7"};
-    for (const Change change : changes)
+    for (const Change change : changes) {
         change(state);
+    }
     return state;
 }
 
@@ -79,13 +80,14 @@ TEST(GameStatus, DecidesWhichGameActionsGoThrough) {
         EXPECT_EQ(game_status(state), row.status);
         EXPECT_EQ(guard_game_action(state, Message::PlayPressed{}), row.play);
         EXPECT_EQ(guard_game_action(state, Message::ResumePressed{}), row.resume);
-        for (const Message& other : others)
+        for (const Message& other : others) {
             EXPECT_EQ(guard_game_action(state, other), row.others);
+        }
         EXPECT_EQ(guard_game_action(state, Message::PausePressed{}), Handle);
     }
 }
 
-TEST(AppMode, TheUpdateScreenComesBeforeTheSetupAndThatBeforeTheUninstaller) {
+TEST(AppMode, TheUninstallerComesFirstAndTheUpdateScreenBeforeTheSetup) {
     const Change reasons[] = {
         too_old,
         [](AppState& s) { s.update_notice_open = true; },
@@ -94,12 +96,12 @@ TEST(AppMode, TheUpdateScreenComesBeforeTheSetupAndThatBeforeTheUninstaller) {
     };
     for (const Change reason : reasons) {
         AppState state = make_state();
-        state.uninstaller_mode = true;
-        EXPECT_EQ(app_mode(state), AppMode::Uninstaller);
         state.installer_mode = true;
         EXPECT_EQ(app_mode(state), AppMode::Setup);
         reason(state);
         EXPECT_EQ(app_mode(state), AppMode::ClientUpdate);
+        state.uninstaller_mode = true;
+        EXPECT_EQ(app_mode(state), AppMode::Uninstaller);
     }
 }
 

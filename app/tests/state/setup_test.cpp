@@ -43,6 +43,14 @@ TEST_F(OwnSetup, InstallsOnceAsChosenAndCannotBeLeftHalfWay) {
     EXPECT_FALSE(desktop().exited);
 }
 
+TEST_F(OwnSetup, TakesAPickedFolderOfItsOwnNameAsItIs) {
+    start_setup_into(disk / "Programs");
+    EXPECT_EQ(state().setup_folder, exe.parent_path());
+    desktop().picker_choice = disk / "Programs/torvynclient";
+    run(Message::BrowseSetupFolderPressed{});
+    EXPECT_EQ(state().setup_folder, disk / "Programs/torvynclient");
+}
+
 TEST_F(OwnSetup, ShowsWhyItStopped) {
     write_file(disk / "Programs", "a file where the folder should be");
     start_setup_into(disk / "Programs");

@@ -80,6 +80,13 @@ install_client(const SetupOptions& options, const BrandConfig& brand, std::strin
                const SetupProgressFn& report, FileSystem& files) {
     report({.message = "Checking destination and disk space", .percent = 12, .step = 0});
     TRY(check_destination(options.install_dir, files));
+    // A copy left running would go on in place of the new one, which would find it there and give
+    // way to it: the player would see nothing start.
+    if (!is_within(get_current_exe_or_empty(), options.install_dir) &&
+        is_process_running_in(options.install_dir)) {
+        return fail(fmt::format(
+            "{} is running from this folder. Close it and try again.", brand.client_name));
+    }
 
     report({.message = fmt::format("Installing {}", brand.client_name), .percent = 42, .step = 1});
     const Path exe = TRY(copy_client_binary(get_current_exe_or_empty(), options.install_dir,

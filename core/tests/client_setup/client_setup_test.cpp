@@ -123,6 +123,23 @@ TEST_F(ClientSetup, KeepsTheExistingExecutableWhenTheCopyCannotTakeItsPlace) {
     EXPECT_EQ(read_tree(options.install_dir), (Tree{{"TorvynClient.exe", "earlier"}}));
 }
 
+TEST_F(ClientSetup, LeavesAnInstalledLauncherThatIsRunningAlone) {
+    ASSERT_TRUE(install("1.0.4"));
+    // Any program that runs from the folder stands for the launcher there.
+    const Path running = options.install_dir / "probe.exe";
+    ASSERT_TRUE(system_files().copy(find_helper_program("probe"), running));
+    const auto process = start_process({running, {"wait"}, std::nullopt, folder.path()}).value();
+    ASSERT_TRUE(wait_until([&] { return is_process_running_in(options.install_dir); }));
+
+    EXPECT_EQ(
+        install().error(), "Torvyn Client is running from this folder. Close it and try again.");
+    EXPECT_EQ(load_client_install_receipt()->version, "1.0.4");
+
+    write_file(folder / "stop", "");
+    EXPECT_EQ(process->wait(), 0);
+    EXPECT_TRUE(install());
+}
+
 TEST_F(ClientSetup, CopiesNothingOverItself) {
     write_file(exe, "installed");
     files.fail_always("copy", IoErrorKind::Other);

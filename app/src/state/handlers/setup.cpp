@@ -1,5 +1,6 @@
 #include "state/handlers/setup.h"
 
+#include "downloader/install_folder.h"
 #include "state/cues.h"
 #include "state/handlers/window.h"
 #include "state/queries.h"
@@ -38,7 +39,10 @@ Task handle(AppState& state, const Message::BrowseSetupFolderPressed&) {
 }
 
 Task handle(AppState& state, const Message::SetupFolderPicked& message) {
-    if (message.folder) state.setup_folder = *message.folder / to_path(state.brand.install_folder);
+    // The folder that was offered may already be the launcher's own.
+    if (message.folder) {
+        state.setup_folder = append_game_folder(*message.folder, state.brand.install_folder);
+    }
     return Task::none();
 }
 
