@@ -184,5 +184,5 @@ int run() {
 } // namespace torvyn::bench
 
 int main() {
-    return torvyn::bench::run();
+    return torvyn::bench::run_measurements(torvyn::bench::run);
 }

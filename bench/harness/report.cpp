@@ -1,6 +1,7 @@
 #include "harness/report.h"
 
 #include <cstdio>
+#include <exception>
 
 #include <fmt/format.h>
 
@@ -29,6 +30,15 @@ void Report::at_least(std::string_view what, double figure, double target, std::
 
 void Report::note(std::string_view what, double figure, std::string_view unit) {
     print_line(format_figure(what, figure, unit));
+}
+
+int run_measurements(int (*measure)()) {
+    try {
+        return measure();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "stopped: {}\n", error.what());
+        return 2;
+    }
 }
 
 void Report::judge(std::string_view figure, std::string_view target, bool met) {

@@ -22,4 +22,7 @@ private:
     bool missed_ = false;
 };
 
+/// What `main` returns: that of `measure`, or 2 when something kept it from finishing.
+int run_measurements(int (*measure)());
+
 } // namespace torvyn::bench

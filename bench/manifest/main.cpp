@@ -72,5 +72,5 @@ int run() {
 } // namespace torvyn::bench
 
 int main() {
-    return torvyn::bench::run();
+    return torvyn::bench::run_measurements(torvyn::bench::run);
 }

@@ -37,8 +37,9 @@ public:
 
     Task update(const Message& message) override {
         // The carousel runs wherever the pointer and the focus of the bare display happen to be.
-        if (message.is<Message::CarouselHovered, Message::WindowFocusChanged>())
+        if (message.is<Message::CarouselHovered, Message::WindowFocusChanged>()) {
             return Task::none();
+        }
         if (!frame_start_ || message.is<Message::Frame>()) frame_start_ = Clock::now();
         return Task::batch({
             launcher_.update(message),
@@ -69,8 +70,9 @@ private:
 
         add_stage("pages", 0s);
         for (int round = 0; round < ROUNDS_OF_PAGES; ++round) {
-            for (const Page page : {Page::Library, Page::Game, Page::Downloads, Page::Settings})
+            for (const Page page : {Page::Library, Page::Game, Page::Downloads, Page::Settings}) {
                 add_message(Message::PageSelected{page}, 500ms);
+            }
             // Home goes on animating, which is no part of a page change.
             add_message(Message::PageSelected{Page::Home}, 300ms);
         }

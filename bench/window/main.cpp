@@ -66,8 +66,9 @@ public:
             Stage& stage = stages[name];
             const Usage before = read_usage(tour.id());
             const double seconds = measure_seconds([&] {
-                for (name = tour.read_line(); name.starts_with("frame "); name = tour.read_line())
+                for (name = tour.read_line(); name.starts_with("frame "); name = tour.read_line()) {
                     stage.frame_milliseconds.push_back(std::stod(name.substr(name.find(' '))));
+                }
             });
             const Usage after = read_usage(tour.id());
             stage.cpu_percent = (after.cpu_seconds - before.cpu_seconds) / seconds * 100;
@@ -138,5 +139,5 @@ int run() {
 } // namespace torvyn::bench
 
 int main() {
-    return torvyn::bench::run();
+    return torvyn::bench::run_measurements(torvyn::bench::run);
 }

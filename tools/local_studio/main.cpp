@@ -71,8 +71,9 @@ Result<void> serve(const Store& store, Arguments& arguments) {
     fmt::print("Serving {} - sign in as {} with the password {}\n", server.url(), DEMO_EMAIL,
                DEMO_PASSWORD);
     std::fflush(stdout);
-    while (true)
+    while (true) {
         std::this_thread::sleep_for(std::chrono::hours(1));
+    }
 }
 
 Result<void> release(const Store& store, Arguments& arguments) {
@@ -85,8 +86,9 @@ Result<void> release(const Store& store, Arguments& arguments) {
     options.chunk_size = TRY(arguments.take_number("--chunk-size")).value_or(options.chunk_size);
     options.whole_patches = arguments.take_option("--compress").has_value();
     if (auto list = arguments.take_list("--argument"); !list.empty()) options.arguments = list;
-    if (auto list = arguments.take_list("--note"); !list.empty())
+    if (auto list = arguments.take_list("--note"); !list.empty()) {
         options.notes = {{"Changes", list}};
+    }
     TRY(arguments.refuse_the_rest());
     if (options.chunk_size < MIB) return fail("a chunk has at least 1048576 bytes");
 

@@ -19,8 +19,9 @@ Friends::Friends()
 std::optional<std::string_view>
 Friends::find_player(std::string_view name, std::string_view tag) const {
     for (const Acquaintance& other : everyone_) {
-        if (equals_ignoring_ascii_case(other.who.name, name) && other.who.tag == tag)
+        if (equals_ignoring_ascii_case(other.who.name, name) && other.who.tag == tag) {
             return other.who.player;
+        }
     }
     return std::nullopt;
 }

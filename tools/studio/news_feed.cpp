@@ -57,8 +57,9 @@ std::string write_item(const Dispatch& dispatch) {
 std::string write_news_feed() {
     std::string feed = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                        "<rss version=\"2.0\"><channel><title>Kestrune dispatches</title>\n";
-    for (const Dispatch& dispatch : DISPATCHES)
+    for (const Dispatch& dispatch : DISPATCHES) {
         feed += write_item(dispatch);
+    }
     return feed + "</channel></rss>\n";
 }
 

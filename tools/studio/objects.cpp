@@ -53,8 +53,9 @@ IoResult<Object> hash_object(const Path& path, std::uint64_t chunk_size) {
     const auto file = TRY(system_files().open(path, OpenMode::Read));
     ObjectHasher hasher(chunk_size);
     std::array<char, 64 * KIB> buffer;
-    while (const std::size_t count = TRY(file->read(buffer)))
+    while (const std::size_t count = TRY(file->read(buffer))) {
         hasher.add({buffer.data(), count});
+    }
     return std::move(hasher).finish();
 }
 

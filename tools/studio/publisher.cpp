@@ -56,8 +56,9 @@ IoResult<void> offer_patches(const Store& store, Release& release, const Release
     std::map<std::string, std::string> bases;
     if (options.delta_patches) {
         const Release previous = read_latest_release(store, options.game).value_or(Release{});
-        for (const ReleaseFile& file : previous.files)
+        for (const ReleaseFile& file : previous.files) {
             bases[file.path] = file.sha256;
+        }
     }
     for (ReleaseFile& file : release.files) {
         const auto base = bases.find(file.path);

@@ -77,8 +77,9 @@ std::optional<Script::Strike> Script::record(const Request& request) {
 }
 
 Reply Script::harm(Reply reply, const Strike& strike) {
-    for (const auto& [name, value] : strike.fault.headers)
+    for (const auto& [name, value] : strike.fault.headers) {
         reply.headers[name] = value;
+    }
     reply.length += strike.fault.overrun;
     reply.hide_length = strike.fault.hide_length;
     reply.write_body = [this, strike, write_body = std::move(reply.write_body)](Send send) {

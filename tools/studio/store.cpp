@@ -21,8 +21,9 @@ Path Store::site_path(std::string_view address) const {
 std::vector<std::string> Store::list_games() const {
     std::vector<std::string> games;
     if (const auto entries = system_files().list(folder / "releases")) {
-        for (const FolderEntry& entry : *entries)
+        for (const FolderEntry& entry : *entries) {
             games.push_back(to_text(entry.name));
+        }
     }
     std::ranges::sort(games);
     return games;

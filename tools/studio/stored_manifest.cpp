@@ -50,8 +50,9 @@ Json describe_notes(const std::vector<Notes>& notes) {
 IoResult<void> write_manifest(const Store& store, const Release& release,
                               const ReleaseOptions& options) {
     Json files = Json::array();
-    for (const ReleaseFile& file : release.files)
+    for (const ReleaseFile& file : release.files) {
         files.push_back(describe_file(file));
+    }
     const std::string digest = hash_bytes(files.dump());
 
     const Json manifest = {

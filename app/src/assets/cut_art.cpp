@@ -57,8 +57,9 @@ Image cut_corners(const Image& source, CutCorners corners, float cut) {
         for (int down = 0; down < std::min(reach, height); ++down) {
             for (int across = 0; across < std::min(reach, width); ++across) {
                 cut_pixel(width - 1 - across, height - 1 - down, across, down);
-                if (corners == CutCorners::TopLeftAndBottomRight)
+                if (corners == CutCorners::TopLeftAndBottomRight) {
                     cut_pixel(across, down, across, down);
+                }
             }
         }
     });

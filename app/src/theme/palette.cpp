@@ -93,8 +93,9 @@ Palette load_theme(std::string_view id, const std::optional<std::string>& accent
 
 Color parse_hex_color(std::string_view text, Color fallback) {
     std::string_view digits = trim(text);
-    while (digits.starts_with('#'))
+    while (digits.starts_with('#')) {
         digits.remove_prefix(1);
+    }
     if (digits.size() != 6 || !std::ranges::all_of(digits, is_ascii_hex_digit)) return fallback;
 
     std::uint32_t hex = 0;
@@ -105,10 +106,12 @@ Color parse_hex_color(std::string_view text, Color fallback) {
 PaletteColors fade_palette(PaletteColors colors, float factor) {
     if (factor >= 0.999F) return colors;
     factor = std::max(factor, 0.0F);
-    for (const auto& role : SHELL_ROLES)
+    for (const auto& role : SHELL_ROLES) {
         (colors.*role.color).alpha *= factor;
-    for (const auto& role : GAME_ROLES)
+    }
+    for (const auto& role : GAME_ROLES) {
         (colors.*role.color).alpha *= factor;
+    }
     colors.opacity *= factor;
     return colors;
 }

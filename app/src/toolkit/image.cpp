@@ -32,11 +32,10 @@ QImage decode_file(std::string_view bytes) {
 
 Image to_image(QImage pixels) {
     if (pixels.isNull()) return {};
+    const QSize size = pixels.size();
+    const bool is_opaque = !pixels.hasAlphaChannel();
     return Image(std::make_shared<const Image::Data>(Image::Data{
-        .id = next_image_id(),
-        .size = pixels.size(),
-        .is_opaque = !pixels.hasAlphaChannel(),
-        .pixels = std::move(pixels)}));
+        .id = next_image_id(), .size = size, .is_opaque = is_opaque, .pixels = std::move(pixels)}));
 }
 
 QImage to_qimage(const Image& image) {
@@ -150,9 +149,9 @@ Image Image::edited(const std::function<void(std::span<Rgba>, int width, int hei
 
 std::string Image::to_png() const {
     // For PNG, a high quality means light, quick compression.
-    constexpr int QUALITY = 80;
+    constexpr int quality = 80;
     QBuffer buffer;
-    to_qimage(*this).save(&buffer, "png", QUALITY);
+    to_qimage(*this).save(&buffer, "png", quality);
     return buffer.data().toStdString();
 }
 

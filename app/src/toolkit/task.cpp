@@ -26,8 +26,9 @@ auto move_focus(bool backwards) {
 
 Task Task::batch(const std::vector<Task>& tasks) {
     Task all;
-    for (const Task& task : tasks)
+    for (const Task& task : tasks) {
         all.steps_.insert(all.steps_.end(), task.steps_.begin(), task.steps_.end());
+    }
     return all;
 }
 

@@ -113,8 +113,9 @@ void arrange_long_content(AppState& state) {
     const std::string word(32, 'W');
     const std::string version = "10.20.30-nightly.20261226.0123456789abcdef0123456789abcdef";
     std::string words;
-    while (words.size() < 200)
+    while (words.size() < 200) {
         words += "The long march through the winter pass goes on. ";
+    }
 
     arrange_content(state);
     arrange_long_names(state);

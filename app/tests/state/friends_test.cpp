@@ -104,8 +104,9 @@ TEST_F(Friends, AnActionOvertakesARefresh) {
 TEST_F(Friends, NewRequestsAreAnnouncedOnceAndOnlyInAnOpenWindow) {
     FriendsList lists{.incoming = state().incoming_requests};
     const auto receive = [&](const std::vector<std::string>& names) {
-        for (const auto& name : names)
+        for (const auto& name : names) {
             lists.incoming.push_back({name, name, "01"});
+        }
         send(Message::FriendsLoaded{lists, state().friends_generation});
         return take_toasts();
     };

@@ -28,8 +28,9 @@ TEST_F(GameFolder, MovesToAPickedFolderAndIsFoundThereAtTheNextStart) {
 TEST_F(GameFolder, StaysForAPickThatIsNoMove) {
     const std::optional<Path> picks[] = {
         std::nullopt, disk / "Games", game_folder(), game_folder() / "Content"};
-    for (const auto& pick : picks)
+    for (const auto& pick : picks) {
         run(Message::InstallFolderPicked{pick});
+    }
     EXPECT_THAT(take_toasts(), IsEmpty());
 
     send(Message::InstallDialogOpened{});

@@ -105,8 +105,9 @@ TEST_F(Window, KeepsTheThreeNewestToastsEachForItsLifetime) {
     start();
     const auto ids = [&] {
         std::vector<std::uint64_t> found;
-        for (const Toast& toast : state().toasts)
+        for (const Toast& toast : state().toasts) {
             found.push_back(toast.id);
+        }
         return found;
     };
     for (int count = 0; count < 4; ++count) {

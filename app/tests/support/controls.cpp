@@ -6,8 +6,9 @@ namespace {
 using namespace toolkit;
 
 std::optional<std::string> first_text(const Node& node) {
-    if (const auto own = node.widget().describe(node); own && own->role == Role::Text)
+    if (const auto own = node.widget().describe(node); own && own->role == Role::Text) {
         return own->label;
+    }
     for (const Node& child : node.children) {
         if (auto found = first_text(child)) return found;
     }
@@ -31,12 +32,13 @@ Envelope message_around(const Node& node) {
 
 /// True when a text reaches out of something around it, up to the scrollable that it is in.
 bool overflows(const Node& node) {
-    constexpr float TOLERANCE = 0.5F;
+    constexpr float tolerance = 0.5F;
     const Node* around = node.parent;
     for (; around && !around->widget().behaviour().scrolls; around = around->parent) {
-        if (node.bounds.width > around->bounds.width + TOLERANCE ||
-            node.bounds.height > around->bounds.height + TOLERANCE)
+        if (node.bounds.width > around->bounds.width + tolerance ||
+            node.bounds.height > around->bounds.height + tolerance) {
             return true;
+        }
     }
     return false;
 }

@@ -233,8 +233,9 @@ Cursor Harness::cursor() {
 }
 
 void Harness::type(std::string_view text) {
-    for (const char32_t character : QString::fromUtf8(text).toStdU32String())
+    for (const char32_t character : QString::fromUtf8(text).toStdU32String()) {
         parts_->press_key(Qt::Key_unknown, {}, QString::fromUcs4(&character, 1));
+    }
 }
 
 void Harness::press_key(Key key, bool shift) {

@@ -17,8 +17,9 @@ TEST(Formatters, WriteSpeedsInUnitsOfAThousand) {
         {99'990'000, "100.0 MB/s"},
         {100'000'000, "100 MB/s"},
     };
-    for (const auto& [speed, text] : cases)
+    for (const auto& [speed, text] : cases) {
         EXPECT_EQ(format_speed(speed), text);
+    }
 }
 
 TEST(Formatters, WriteSizesInBinaryUnits) {
@@ -26,8 +27,9 @@ TEST(Formatters, WriteSizesInBinaryUnits) {
         {1023, "1023 B"},      {1024, "1 KB"},        {1'048'575, "1024 KB"},
         {1'048'576, "1.0 MB"}, {1'310'720, "1.2 MB"}, {1'073'741'824, "1.00 GB"},
     };
-    for (const auto& [size, text] : cases)
+    for (const auto& [size, text] : cases) {
         EXPECT_EQ(format_bytes(size), text);
+    }
 }
 
 TEST(Formatters, WriteAgesInWholeUnits) {
@@ -41,8 +43,9 @@ TEST(Formatters, WriteAgesInWholeUnits) {
         {now - 86'399'999, "23h ago"},
         {now - 86'400'000, "1d ago"},
     };
-    for (const auto& [time, text] : cases)
+    for (const auto& [time, text] : cases) {
         EXPECT_EQ(format_age(time, now), text);
+    }
 }
 
 } // namespace

@@ -18,10 +18,12 @@ protected:
 };
 
 TEST_F(Links, OpenByTheirExactKeys) {
-    for (const char* key : {"reset", "eula", "journey"})
+    for (const char* key : {"reset", "eula", "journey"}) {
         EXPECT_TRUE(open_link(key));
-    for (const char* key : {"Reset", "", "youtube", site.c_str()})
+    }
+    for (const char* key : {"Reset", "", "youtube", site.c_str()}) {
         EXPECT_FALSE(open_link(key));
+    }
     EXPECT_THAT(
         desktop.opened_urls,
         ElementsAre(site + "account/#reset", std::string(STUDIO_SITE) + "eula/", VIDEO_URL));

@@ -88,7 +88,7 @@ TEST(Painting, HairlinesAreCrispAtEveryScale) {
     const Element outline = canvas({33, 21}, [](Canvas& canvas) {
         canvas.stroke(CanvasPath::rectangle({0.5F, 0.5F, 32, 20}), WHITE);
     });
-    const Element lines = column(
+    Element lines = column(
         {.spacing = 3.3F, .padding = Padding::all(7.7F)},
         {
             outline,

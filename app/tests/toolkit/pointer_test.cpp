@@ -45,8 +45,9 @@ TEST(Pointer, GoesToTheTopmostLayerThatTakesIt) {
         },
         small_window());
 
-    for (const Point point : {Point{10, 10}, {10, 200}, {160, 110}, {200, 150}})
+    for (const Point point : {Point{10, 10}, {10, 200}, {160, 110}, {200, 150}}) {
         harness.click(point);
+    }
     EXPECT_THAT(take_words(harness), ElementsAre("bar", "page", "ok"));
 }
 
@@ -78,14 +79,16 @@ TEST(Pointer, ASliderFollowsADragBeyondItsEnds) {
         small_window());
     harness.move_pointer({55, 8});
     harness.press_pointer();
-    for (const float x : {25.F, 390.F, -30.F})
+    for (const float x : {25.F, 390.F, -30.F}) {
         harness.move_pointer({x, 200});
+    }
     harness.release_pointer();
     harness.move_pointer({80, 8});
 
     std::vector<int> values;
-    for (const Envelope& message : harness.take_messages())
+    for (const Envelope& message : harness.take_messages()) {
         values.push_back(std::get<Message::Slid>(message->content).value);
+    }
     EXPECT_THAT(values, ElementsAre(50, 100, 0));
 }
 

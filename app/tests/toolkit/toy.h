@@ -71,8 +71,9 @@ inline Envelope say(std::string word) {
 inline std::vector<std::string> take_words(Harness& harness) {
     std::vector<std::string> words;
     for (const Envelope& message : harness.take_messages()) {
-        if (const auto* said = std::get_if<Message::Said>(&message->content))
+        if (const auto* said = std::get_if<Message::Said>(&message->content)) {
             words.push_back(said->word);
+        }
     }
     return words;
 }

@@ -21,8 +21,9 @@ Arrange go_to(Page page) {
 int find_marker(Stage& stage) {
     const toolkit::Image picture = stage.render();
     int y = 0;
-    while (y < picture.height() && picture.pixel(0, y).red < 128)
+    while (y < picture.height() && picture.pixel(0, y).red < 128) {
         ++y;
+    }
     return y;
 }
 

@@ -73,8 +73,9 @@ TEST(FriendsPanel, AnswersRequestsOnlyWhileNoActionRuns) {
     EXPECT_EQ(stage.press_for<Message::DeclineFriendPressed>("Cancel").value().player, "p6");
 
     stage.change([](AppState& state) { state.friend_action_busy = true; });
-    for (const char* label : {"Accept", "Decline", "Cancel"})
+    for (const char* label : {"Accept", "Decline", "Cancel"}) {
         stage.press(label);
+    }
     EXPECT_TRUE(stage.take_messages().empty());
     EXPECT_TRUE(stage.shows("Updating friends..."));
     stage.change([](AppState& state) { state.friends_error = "Refused"; });

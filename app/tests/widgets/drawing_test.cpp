@@ -26,8 +26,9 @@ public:
     int count_red(int y) {
         const Image picture = render();
         int count = 0;
-        for (int x = 0; x < picture.width(); ++x)
+        for (int x = 0; x < picture.width(); ++x) {
             count += picture.pixel(x, y).red > 127 ? 1 : 0;
+        }
         return count;
     }
 };

@@ -39,8 +39,9 @@ TEST(MarkPaths, OfTheStudioMarkAreTwoHalvesAndAnAccentInsideItsFrame) {
     outline.mark.push_back(outline.accent);
     for (const Polyline& line : outline.mark) {
         EXPECT_GE(line.size(), 3U);
-        for (const Point point : line)
+        for (const Point point : line) {
             EXPECT_TRUE((Rect{0, 0, 769, 754}.contains(point)));
+        }
     }
 }
 

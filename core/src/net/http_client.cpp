@@ -50,9 +50,9 @@ Result<std::string, HttpError> HttpResponse::read_body(std::uint64_t limit) {
     const std::uint64_t announced = content_length().value_or(0);
     if (announced > limit) return fail(HttpError::BrokenBody);
     // A length is only a claim: room beyond the first megabytes is taken as the bytes arrive.
-    constexpr std::uint64_t TRUSTED_LENGTH = std::uint64_t{4} << 20U;
+    constexpr std::uint64_t trusted_length = std::uint64_t{4} << 20U;
     std::string body;
-    body.reserve(std::min(announced, TRUSTED_LENGTH));
+    body.reserve(std::min(announced, trusted_length));
     while (true) {
         const std::string_view piece = TRY(read_piece());
         if (piece.empty()) return body;

@@ -5,7 +5,7 @@
 namespace torvyn::test {
 namespace {
 
-using enum Kind;
+using enum DownloadError::Kind;
 
 TEST(ChunkQueue, EndsWithTheWeightiestErrorOrElseTheFirst) {
     const std::pair<std::vector<Kind>, Kind> cases[] = {

@@ -18,8 +18,9 @@ namespace {
 
 std::uint64_t sum_file_sizes(const Installed& record) {
     std::uint64_t sum = 0;
-    for (const InstalledFile& file : record.files)
+    for (const InstalledFile& file : record.files) {
         sum += file.size;
+    }
     return sum;
 }
 

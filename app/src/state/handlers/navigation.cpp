@@ -42,8 +42,9 @@ Task handle(AppState& state, const Message::OverlayToggled& message) {
     }
     state.overlay = message.overlay;
     if (message.overlay == Overlay::Notifications) {
-        for (Notification& notification : state.notifications)
+        for (Notification& notification : state.notifications) {
             notification.unread = false;
+        }
     }
     return message.overlay == Overlay::Friends ? refresh_friends(state) : Task::none();
 }

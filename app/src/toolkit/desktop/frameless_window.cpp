@@ -127,8 +127,9 @@ bool FramelessWindow::event(QEvent* event) {
             break;
         case QEvent::MouseButtonPress: press_pointer(*static_cast<QMouseEvent*>(event)); break;
         case QEvent::MouseButtonRelease:
-            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
                 runtime_.use_surface([](Surface& surface) { surface.release_pointer(); });
+            }
             break;
         case QEvent::Wheel: turn_wheel(*static_cast<QWheelEvent*>(event)); break;
         case QEvent::KeyPress:
@@ -165,8 +166,9 @@ void FramelessWindow::move_pointer(QPointF position) {
 
     std::optional<Point> point;
     position /= runtime_.program_scale();
-    if (!hovered_edges_)
+    if (!hovered_edges_) {
         point = {static_cast<float>(position.x()), static_cast<float>(position.y())};
+    }
     runtime_.use_surface([&](Surface& surface) { surface.move_pointer(point); });
 }
 
@@ -214,8 +216,9 @@ int FramelessWindow::count_click(const QMouseEvent& event) {
 }
 
 Qt::Edges FramelessWindow::edges_at(QPointF position) const {
-    if (windowStates() != Qt::WindowNoState || !edges_within(EDGE_REACH, position, size()))
+    if (windowStates() != Qt::WindowNoState || !edges_within(EDGE_REACH, position, size())) {
         return {};
+    }
     return edges_within(CORNER_REACH, position, size());
 }
 
@@ -225,8 +228,9 @@ void FramelessWindow::follow_surface(const Surface& surface) {
     if (cursor().shape() != shape) setCursor(shape);
 
     const std::optional<Identity> focus = surface.focused();
-    if (std::exchange(focus_, focus) != focus)
+    if (std::exchange(focus_, focus) != focus) {
         QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
+    }
 }
 
 } // namespace torvyn::toolkit

@@ -20,8 +20,9 @@ QString to_qstring(const Path& path) {
 
 /// The picker ignores a start folder that is not there yet.
 QString nearest_existing(Path folder) {
-    while (folder.has_relative_path() && !QFileInfo(to_qstring(folder)).isDir())
+    while (folder.has_relative_path() && !QFileInfo(to_qstring(folder)).isDir()) {
         folder = folder.parent_path();
+    }
     return to_qstring(folder);
 }
 

@@ -17,8 +17,9 @@ void add_damage(Damage& damage, PixelRect rect) {
         damage.erase(met);
     }
     damage.push_back(rect);
-    if (damage.size() > MAX_RECTANGLES)
+    if (damage.size() > MAX_RECTANGLES) {
         damage = {std::accumulate(damage.begin(), damage.end(), PixelRect{}, enclosure)};
+    }
 }
 
 } // namespace
@@ -28,8 +29,9 @@ Damage find_damage(const DisplayList& before, const DisplayList& after) {
     Damage damage;
     auto unmatched = before.begin();
     const auto drop_until = [&](DisplayList::const_iterator end) {
-        for (; unmatched != end; ++unmatched)
+        for (; unmatched != end; ++unmatched) {
             add_damage(damage, unmatched->bounds);
+        }
     };
     for (const DisplayItem& item : after) {
         const auto match = std::ranges::find(

@@ -17,8 +17,9 @@ namespace {
 const std::array<uchar, 256>& text_coverage_curve() {
     static const auto curve = [] {
         std::array<uchar, 256> values{};
-        for (std::size_t index = 0; index < values.size(); ++index)
+        for (std::size_t index = 0; index < values.size(); ++index) {
             values[index] = qRound(255 * std::pow(static_cast<double>(index) / 255, 0.8));
+        }
         return values;
     }();
     return curve;
@@ -29,8 +30,9 @@ void draw_line(QPainter& painter, const QList<QGlyphRun>& runs, QPoint start, fl
         QRawFont face = run.rawFont();
         face.setPixelSize(pixel_size);
         QList<QPointF> positions = run.positions();
-        for (QPointF& position : positions)
+        for (QPointF& position : positions) {
             position *= pixel_size / SHAPING_SIZE;
+        }
         run.setRawFont(face);
         run.setPositions(positions);
         painter.drawGlyphRun(start, run);
@@ -39,12 +41,12 @@ void draw_line(QPainter& painter, const QList<QGlyphRun>& runs, QPoint start, fl
 
 /// Each channel of `pixel` times `factor` / 255, two channels at a time.
 std::uint32_t scale_channels(std::uint32_t pixel, std::uint32_t factor) {
-    constexpr std::uint32_t LANES = 0x00FF00FF;
+    constexpr std::uint32_t low_bytes = 0x00FF00FF;
     const auto scale_lanes = [factor](std::uint32_t lanes) {
         const std::uint32_t product = lanes * factor + 0x00800080;
-        return ((product + ((product >> 8) & LANES)) >> 8) & LANES;
+        return ((product + ((product >> 8) & low_bytes)) >> 8) & low_bytes;
     };
-    return scale_lanes(pixel & LANES) | (scale_lanes((pixel >> 8) & LANES) << 8);
+    return scale_lanes(pixel & low_bytes) | (scale_lanes((pixel >> 8) & low_bytes) << 8);
 }
 
 } // namespace

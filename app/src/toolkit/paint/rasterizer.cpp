@@ -36,8 +36,9 @@ QBrush to_qbrush(Color color) {
 
 QBrush to_qbrush(const LinearGradient& gradient) {
     QLinearGradient result(to_qpoint(gradient.from), to_qpoint(gradient.to));
-    for (const GradientStop& stop : gradient.stops)
+    for (const GradientStop& stop : gradient.stops) {
         result.setColorAt(stop.offset, to_qcolor(stop.color));
+    }
     return result;
 }
 
@@ -118,8 +119,9 @@ void rasterize(const std::vector<PreparedItem>& items, PixelRect area, QImage& t
         QImage rows(bits + (top - origin.y()) * stride + (area.x - origin.x()) * sizeof(QRgb),
                     area.width, bottom - top, stride, target.format());
         BandPainter painter(rows, {area.x, top, area.width, bottom - top});
-        for (const PreparedItem& prepared : items)
+        for (const PreparedItem& prepared : items) {
             painter.paint(prepared);
+        }
     };
     if (area.height < MIN_ROWS_FOR_THREADS) return paint_rows(area.y, area.bottom());
 

@@ -27,8 +27,9 @@ public:
         }
         Value value = make();
         spent_ += cost_(value);
-        while (spent_ > budget_ && !entries_.empty())
+        while (spent_ > budget_ && !entries_.empty()) {
             drop_oldest();
+        }
         entries_.push_front({key, value});
         index_[key] = entries_.begin();
         return value;

@@ -26,15 +26,17 @@ Hash hash_rect(PixelRect rect) {
 
 Hash hash_path(const CanvasPath& path) {
     Hash hash = hash_of(path.closed);
-    for (const Point point : path.points)
+    for (const Point point : path.points) {
         hash = hash_of(hash, point.x, point.y);
+    }
     return hash;
 }
 
 Hash hash_gradient(const LinearGradient& gradient) {
     Hash hash = hash_of(gradient.from.x, gradient.from.y, gradient.to.x, gradient.to.y);
-    for (const GradientStop& stop : gradient.stops)
+    for (const GradientStop& stop : gradient.stops) {
         hash = hash_of(hash, stop.offset, hash_color(stop.color));
+    }
     return hash;
 }
 
@@ -76,8 +78,9 @@ void Recorder::fill_path(Rect frame, CanvasPath path, std::variant<Color, Linear
         if (!std::get<Color>(paint).is_visible()) return;
         paint_hash = hash_color(std::get<Color>(paint));
     }
-    for (Point& point : path.points)
+    for (Point& point : path.points) {
         point = to_device(frame, point);
+    }
 
     const PixelRect bounds = intersection(bounds_of(path, 1), snap(frame));
     const Hash content = hash_of(hash_path(path), paint_hash);
@@ -137,8 +140,9 @@ void Recorder::draw_image(const Image& picture, Rect rect, Fit fit, float opacit
 PixelRect Recorder::snap(Rect rect) const {
     const auto extent = [&](float start, float length) {
         if (length <= 0) return 0;
-        if (rect.width == rect.height || length == 1 || length == LINE_THICKNESS)
+        if (rect.width == rect.height || length == 1 || length == LINE_THICKNESS) {
             return thickness(length);
+        }
         return to_pixel((start + length) * scale_) - to_pixel(start * scale_);
     };
     return {to_pixel(rect.x * scale_), to_pixel(rect.y * scale_), extent(rect.x, rect.width),
@@ -163,8 +167,9 @@ void Recorder::fill_pixels(PixelRect rect, Color color) {
 void Recorder::add_layer(Rect rect, DisplayList items, float opacity) {
     const PixelRect area = snap(rect);
     Hash content = hash_rect(intersection(area, clip_));
-    for (const DisplayItem& item : items)
+    for (const DisplayItem& item : items) {
         content = mix(content, item.hash);
+    }
     add(area, mix(content, opacity), LayerStep{std::move(items), content, opacity});
 }
 

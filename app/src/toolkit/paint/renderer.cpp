@@ -39,8 +39,9 @@ bool is_opaque(const DisplayList& items, PixelRect area) {
 bool hides(const DisplayItem& item, PixelRect area) {
     if (intersection(item.bounds, area) != area) return false;
     if (const auto* solid = std::get_if<SolidStep>(&item.step)) return solid->color.alpha >= 1;
-    if (const auto* picture = std::get_if<ImageStep>(&item.step))
+    if (const auto* picture = std::get_if<ImageStep>(&item.step)) {
         return picture->opacity >= 1 && picture->image.data()->is_opaque;
+    }
     const auto* layer = std::get_if<LayerStep>(&item.step);
     return layer && layer->opacity >= 1 && is_opaque(layer->items, area);
 }
@@ -129,8 +130,9 @@ Damage Renderer::show(DisplayList frame, QSize size) {
 }
 
 void Renderer::paint(QImage& target, const Damage& damage) {
-    for (const PixelRect area : damage)
+    for (const PixelRect area : damage) {
         rasterize(Preparer(cache_).prepare(frame_, area), area, target, {});
+    }
 }
 
 } // namespace torvyn::toolkit

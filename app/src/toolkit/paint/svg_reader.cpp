@@ -36,8 +36,9 @@ PathStyle read_style(PathStyle style, const QXmlStreamAttributes& attributes) {
         const QStringView name = attribute.name();
         const QStringView value = attribute.value();
         if (name == u"fill") style.fill = read_paint(value);
-        if (name == u"fill-rule")
+        if (name == u"fill-rule") {
             style.fill_rule = value == u"evenodd" ? Qt::OddEvenFill : Qt::WindingFill;
+        }
         if (name == u"stroke") style.stroke.setBrush(read_paint(value));
         if (name == u"stroke-width") style.stroke.setWidthF(value.toDouble());
         if (name == u"stroke-linecap") style.stroke.setCapStyle(read_cap(value));

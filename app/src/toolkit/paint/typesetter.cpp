@@ -32,8 +32,9 @@ public:
         layout_.setTextOption(option);
         layout_.setCacheEnabled(true);
         layout_.beginLayout();
-        for (QTextLine next = layout_.createLine(); next.isValid(); next = layout_.createLine())
+        for (QTextLine next = layout_.createLine(); next.isValid(); next = layout_.createLine()) {
             next.setLineWidth(std::min(width, WIDEST_LINE));
+        }
         layout_.endLayout();
     }
 
@@ -76,8 +77,9 @@ QList<QGlyphRun> take_glyphs(const QTextLine& line) {
     QList<QGlyphRun> runs = line.glyphRuns();
     for (QGlyphRun& run : runs) {
         QList<QPointF> positions = run.positions();
-        for (QPointF& position : positions)
+        for (QPointF& position : positions) {
             position.ry() -= line.y() + line.ascent();
+        }
         run.setPositions(positions);
     }
     return runs;
@@ -104,8 +106,9 @@ SharedText set_text(Hash hash, std::string_view content, const TextOptions& opti
         shaped.size.height += shaped.line_height;
     };
     const int whole_lines = shaped.elided ? max_lines - 1 : paragraph.line_count();
-    for (int index = 0; index < whole_lines; ++index)
+    for (int index = 0; index < whole_lines; ++index) {
         add(paragraph.line(index));
+    }
     if (shaped.elided) {
         QString rest = source.mid(paragraph.line(whole_lines).textStart());
         rest.replace(QChar::LineSeparator, u' ');
@@ -141,8 +144,9 @@ SharedText Typesetter::shape(std::string_view content, const TextOptions& option
     };
     // Most texts fit, and so need no new shaping when their room changes.
     SharedText natural = shape_within(UNLIMITED);
-    if (options.overflow == Overflow::Clip || natural->size.width <= room + WIDTH_TOLERANCE)
+    if (options.overflow == Overflow::Clip || natural->size.width <= room + WIDTH_TOLERANCE) {
         return natural;
+    }
     return shape_within(room);
 }
 
@@ -152,9 +156,10 @@ Typesetter::caret_positions(std::string_view content, const TextOptions& options
     const Paragraph paragraph(source, parts_->fonts.face(options.font), WIDEST_LINE);
     const QTextLine line = paragraph.line(0);
     std::vector<float> positions;
-    for (int index = 0; index <= source.size(); ++index)
+    for (int index = 0; index <= source.size(); ++index) {
         positions.push_back(
             static_cast<float>(line.cursorToX(index)) * options.size / SHAPING_SIZE);
+    }
     return positions;
 }
 

@@ -7,8 +7,9 @@ Jobs::Jobs(std::function<void()> announce) {
 }
 
 Jobs::~Jobs() {
-    for (std::thread& thread : threads_)
+    for (std::thread& thread : threads_) {
         thread.join();
+    }
 }
 
 void Jobs::start(std::function<Envelope()> job) {
@@ -43,8 +44,9 @@ void Jobs::abandon() {
     const std::lock_guard lock(inbox_->mutex);
     inbox_->announce = nullptr;
     inbox_->results.clear();
-    for (std::thread& thread : threads_)
+    for (std::thread& thread : threads_) {
         thread.detach();
+    }
     threads_.clear();
 }
 

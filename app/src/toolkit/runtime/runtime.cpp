@@ -71,19 +71,22 @@ std::optional<Instant> Runtime::next_deadline() const {
     if (exited_) return std::nullopt;
     std::optional<Instant> deadline;
     const auto consider = [&](Instant time) { deadline = std::min(deadline.value_or(time), time); };
-    if (subscription_.on_tick && subscription_.tick_period > Duration::zero())
+    if (subscription_.on_tick && subscription_.tick_period > Duration::zero()) {
         consider(last_tick_ + subscription_.tick_period);
+    }
     if (is_animating()) consider(last_frame_ + FRAME_PERIOD);
-    if (window_ && window_->shown && window_->next_change)
+    if (window_ && window_->shown && window_->next_change) {
         consider(std::max(*window_->next_change, last_frame_ + FRAME_PERIOD));
+    }
     return deadline;
 }
 
 void Runtime::run_timers() {
     const Instant time = desktop_.now();
     const Duration tick_period = subscription_.tick_period;
-    if (tick_period > Duration::zero() && take_beat(last_tick_, tick_period, time))
+    if (tick_period > Duration::zero() && take_beat(last_tick_, tick_period, time)) {
         send(subscription_.on_tick);
+    }
 
     const bool changes = window_ && window_->next_change && *window_->next_change <= time;
     if ((changes || is_animating()) && take_beat(last_frame_, FRAME_PERIOD, time)) {
@@ -139,8 +142,9 @@ void Runtime::set_window_focused(bool focused) {
 }
 
 void Runtime::request_close() {
-    if (window_ && subscription_.on_close_requested)
+    if (window_ && subscription_.on_close_requested) {
         send(subscription_.on_close_requested(window_->id));
+    }
 }
 
 void Runtime::press_key(QKeyEvent& event) {
@@ -204,8 +208,9 @@ void Runtime::refresh_surface() {
 }
 
 void Runtime::send_all(std::vector<Envelope> messages) {
-    for (Envelope& message : messages)
+    for (Envelope& message : messages) {
         send(std::move(message));
+    }
 }
 
 void Runtime::report(const WindowEvent& event) {

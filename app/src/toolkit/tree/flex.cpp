@@ -47,8 +47,9 @@ public:
           context_(context) {
         nodes_.reserve(children.size());
         for (std::size_t index = 0; index < children.size(); ++index) {
-            if (children[index])
+            if (children[index]) {
                 nodes_.push_back({.element = children[index], .place = mix(node.place, index)});
+            }
         }
         if (!nodes_.empty()) main_ = main_.less(spacing * static_cast<float>(nodes_.size() - 1));
     }
@@ -62,8 +63,9 @@ public:
 
     float thickness() const {
         float thickest = 0;
-        for (const Node& child : nodes_)
+        for (const Node& child : nodes_) {
             thickest = std::max(thickest, axis_.across(child.bounds));
+        }
         return thickest;
     }
 
@@ -128,8 +130,9 @@ private:
         cross_ = {thickness(), true};
         for (Node& child : nodes_) {
             if (axis_.across(child.widget().extent()).fills() &&
-                axis_.across(child.bounds) < cross_.room)
+                axis_.across(child.bounds) < cross_.room) {
                 measure(child, {axis_.along(child.bounds), fills(child)});
+            }
         }
     }
 

@@ -71,8 +71,9 @@ EditorDisplay LineEditor::display() const {
 }
 
 bool LineEditor::handle(QEvent& event) {
-    if (event.type() == QEvent::InputMethod)
+    if (event.type() == QEvent::InputMethod) {
         parts_->composition = static_cast<QInputMethodEvent&>(event).preeditString();
+    }
     QCoreApplication::sendEvent(&parts_->edit, &event);
     return event.isAccepted();
 }
@@ -81,8 +82,9 @@ void LineEditor::move_caret(int position, bool extends_selection) {
     QLineEdit& edit = parts_->edit;
     const int caret = edit.cursorPosition();
     int anchor = caret;
-    if (edit.hasSelectedText())
+    if (edit.hasSelectedText()) {
         anchor = caret == edit.selectionStart() ? edit.selectionEnd() : edit.selectionStart();
+    }
 
     position = std::min(position, static_cast<int>(edit.text().size()));
     if (extends_selection && position != anchor) {

@@ -5,8 +5,9 @@ namespace {
 
 /// The index of the layer that sizes the stack: the first one from `base` on that is there.
 std::size_t find_base(const Elements& layers, std::size_t base) {
-    while (base < layers.size() && !layers[base])
+    while (base < layers.size() && !layers[base]) {
         ++base;
+    }
     return base;
 }
 
@@ -18,8 +19,9 @@ public:
 
     Size arrange(Node& node, Limits limits, LayoutContext& context) const override {
         Node base;
-        if (base_ < layers_.size())
+        if (base_ < layers_.size()) {
             base = lay_out(layers_[base_], limits, mix(node.place, base_), context);
+        }
         // A base that fills may stop at a maximum, and the stack then stops with it.
         if (base.element && given_.width.kind == Length::Kind::Unset) limits.width.exact = false;
         if (base.element && given_.height.kind == Length::Kind::Unset) limits.height.exact = false;

@@ -23,13 +23,15 @@ public:
 
     /// Says during a layout that the owner is still in the view.
     void keep(Identity owner) {
-        if (const auto found = entries_.find(owner); found != entries_.end())
+        if (const auto found = entries_.find(owner); found != entries_.end()) {
             found->second.kept = true;
+        }
     }
 
     void begin_layout() {
-        for (auto& [owner, entry] : entries_)
+        for (auto& [owner, entry] : entries_) {
             entry.kept = false;
+        }
     }
 
     /// Forgets the state of the elements that have left the view.

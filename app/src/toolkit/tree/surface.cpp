@@ -23,8 +23,9 @@ void place(Node& node, Point corner, Rect clip, std::vector<Node*>& nodes) {
 }
 
 bool is_inside(const Node* node, const Node& ancestor) {
-    while (node && node != &ancestor)
+    while (node && node != &ancestor) {
         node = node->parent;
+    }
     return node != nullptr;
 }
 
@@ -134,8 +135,9 @@ bool Surface::edit(QEvent& event) {
 
 void Surface::reveal(const Node& node) {
     const Node* viewport = node.parent;
-    while (viewport && !viewport->widget().behaviour().scrolls)
+    while (viewport && !viewport->widget().behaviour().scrolls) {
         viewport = viewport->parent;
+    }
     if (!viewport) return;
 
     const bool shows_whole = node.bounds.y >= viewport->bounds.y &&
@@ -172,13 +174,15 @@ const Node* Surface::find_taker(Point point) const {
 // A node that is scrolled out of sight is judged by the nearest thing around it that shows.
 bool Surface::is_covered(const Node& node) const {
     const Node* shown = &node;
-    while (shown->parent && shown->visible.width * shown->visible.height <= 0)
+    while (shown->parent && shown->visible.width * shown->visible.height <= 0) {
         shown = shown->parent;
+    }
     for (const Node* other : topmost_first()) {
         if (other == &node) break;
         if (other->widget().behaviour().takes_pointer && !is_inside(other, *shown) &&
-            other->visible.contains(shown->visible.center()))
+            other->visible.contains(shown->visible.center())) {
             return true;
+        }
     }
     return false;
 }
@@ -214,8 +218,9 @@ void Surface::report_crossings() {
         entered[node->identity()] = behaviour.on_exit;
         if (entered_.erase(node->identity()) == 0) entries.push_back(behaviour.on_enter);
     }
-    for (const auto& [left, on_exit] : std::exchange(entered_, std::move(entered)))
+    for (const auto& [left, on_exit] : std::exchange(entered_, std::move(entered))) {
         messages_.push_back(on_exit);
+    }
     messages_.insert(messages_.end(), entries.begin(), entries.end());
 }
 

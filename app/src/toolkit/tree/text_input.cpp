@@ -114,8 +114,9 @@ public:
 
     void drag(const Node& node, InputContext& context) const override {
         InputState& state = activate(node, context);
-        if (state.selects_by_dragging)
+        if (state.selects_by_dragging) {
             state.editor->move_caret(position_at(node, state, context.pointer.x), true);
+        }
     }
 
     bool edit(const Node& node, QEvent& event, InputContext& context) const override {
@@ -126,8 +127,9 @@ public:
         }
         LineEditor& editor = *activate(node, context).editor;
         const bool used = editor.handle(event);
-        if (options_.on_input && editor.value() != options_.value)
+        if (options_.on_input && editor.value() != options_.value) {
             context.send(options_.on_input(editor.value()));
+        }
         return used;
     }
 
@@ -139,8 +141,9 @@ private:
         }
         state.editor->follow(options_.value, options_.masked);
         EditorDisplay display = state.editor->display();
-        if (state.carets.empty() || display.text != state.display.text)
+        if (state.carets.empty() || display.text != state.display.text) {
             state.carets = typesetter.caret_positions(display.text, value_text_options(options_));
+        }
         state.display = std::move(display);
     }
 

@@ -8,8 +8,9 @@ namespace {
 
 Limit narrow(Limit parent, Length length, float max) {
     const float room = std::min(parent.room, max);
-    if (length.kind == Length::Kind::Fixed)
+    if (length.kind == Length::Kind::Fixed) {
         return {std::min(std::max(0.F, length.value), room), true};
+    }
     return {room, length.fills() && parent.exact && std::isfinite(room)};
 }
 
@@ -31,8 +32,9 @@ Size Widget::arrange(Node&, Limits limits, LayoutContext&) const {
 }
 
 void Widget::paint(const Node& node, PaintContext& context) const {
-    for (const Node& child : node.children)
+    for (const Node& child : node.children) {
         child.widget().paint(child, context);
+    }
 }
 
 Node lay_out(const Element& element, Limits parent, Identity place, LayoutContext& context) {

@@ -106,6 +106,7 @@ Element view_backdrops(const Settings& settings, const PaletteColors& colors) {
 
 Element view_interface_size_row(const Settings& settings, const PaletteColors& colors) {
     std::vector<Choice> sizes;
+    sizes.reserve(INTERFACE_SIZES.size());
     for (const std::uint16_t percent : INTERFACE_SIZES) {
         sizes.push_back({
             .label = fmt::format("{}%", percent),
