@@ -7,7 +7,7 @@
 namespace torvyn {
 namespace {
 
-// With a larger interface in a small window, a centred card would run under the title bar.
+// Below this height a card gives up its margin at the bottom, to keep more of itself in view.
 constexpr float CRAMPED_BELOW_HEIGHT = 560;
 
 enum class StepState : std::uint8_t { Pending, Active, Done };
@@ -49,10 +49,11 @@ Element view_flow_card(const AppState& state, const PaletteColors& colors, std::
                        bool closable, Element content) {
     const Element card = view_form_card(colors, 0.95F, Padding::all(40),
         container({.width = 480}, std::move(content)));
+    // A card never runs under the title bar: one that is too tall scrolls instead.
     const auto place_card = [card](Size room) {
-        const Padding margin{.top = TITLE_BAR_HEIGHT, .bottom = 12};
-        return placed(Align::Center, Align::Center,
-                      room.height < CRAMPED_BELOW_HEIGHT ? margin : Padding{}, card);
+        const float bottom = room.height < CRAMPED_BELOW_HEIGHT ? 12 : TITLE_BAR_HEIGHT;
+        return placed(
+            Align::Center, Align::Center, {.top = TITLE_BAR_HEIGHT, .bottom = bottom}, card);
     };
     return stack({
         responsive(place_card),

@@ -8,13 +8,15 @@ namespace {
 
 using enum RunState::Phase;
 
-constexpr const char* FAILURE = "Could not replace the installed launcher, because another program "
-                                "has it open. Close that program and try again.";
+constexpr const char* SETUP_FAILURE = "Could not replace the installed launcher, because another "
+                                      "program has it open. Close that program and try again.";
+constexpr const char* UNINSTALL_FAILURE =
+    "Could not remove ~/Desktop/Torvyn Client.lnk, the sign-in stored on this PC.";
 
 Arrange in_setup(RunState::Phase phase) {
     return [phase](AppState& state) {
         state.installer_mode = true;
-        state.setup_state = {phase, FAILURE};
+        state.setup_state = {phase, SETUP_FAILURE};
         state.setup_folder = get_local_app_data_subdir("TorvynStudio", "Client");
         state.drive_space = {.free = 212 * GIB, .total = 931 * GIB};
         state.setup_progress->set(SetupProgress{"Creating shortcuts", 64, 2});
@@ -25,7 +27,7 @@ Arrange in_setup(RunState::Phase phase) {
 Arrange in_uninstaller(RunState::Phase phase) {
     return [phase](AppState& state) {
         state.uninstaller_mode = true;
-        state.uninstall_state = {phase, FAILURE};
+        state.uninstall_state = {phase, UNINSTALL_FAILURE};
     };
 }
 

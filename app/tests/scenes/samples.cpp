@@ -130,7 +130,8 @@ void arrange_long_content(AppState& state) {
     state.friends.assign(12, {"p2", word, "1190", "In game", words});
     state.incoming_requests.assign(2, {"p5", word, "3068"});
     state.outgoing_requests.assign(1, {"p6", word, "9921"});
-    state.notifications.assign(8, {word + " is ready", "Version " + version, 1, false});
+    state.notifications.assign(
+        8, {word + " is ready", "Version " + version, unix_time_ms() - 3600 * 1000, false});
     state.launch_args_input = words;
 }
 
