@@ -49,10 +49,7 @@ Path sidecar_path(const Path& object) {
 
 DownloadResult<Path> locate_game_file(const Path& install_folder, std::string_view manifest_path) {
     // Such a file would overwrite the record, or be deleted with the staging folder.
-    const std::string_view first_part = manifest_path.substr(0, manifest_path.find('/'));
-    if (equals_ignoring_ascii_case(first_part, CLIENT_FOLDER)) {
-        return fail(make_io_error("reserved path"));
-    }
+    if (enters_client_folder(manifest_path)) return fail(make_io_error("reserved path"));
     return join_manifest_path(install_folder, manifest_path).map_error(make_io_error);
 }
 

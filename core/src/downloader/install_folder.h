@@ -4,14 +4,12 @@
 #include <string_view>
 
 #include "downloader/download_error.h"
+#include "manifest/paths.h"
 #include "platform/files.h"
 
 /// The layout of an install folder, and the guards that keep every change inside it. A plain file
 /// or folder is one that is no link.
 namespace torvyn {
-
-/// The folder, among the game's files, that holds the install record and the staging folder.
-constexpr std::string_view CLIENT_FOLDER = ".torvyn";
 
 /// The install folder in `parent`, or `parent` itself when it already bears the name.
 Path append_game_folder(const Path& parent, std::string_view folder_name);

@@ -9,6 +9,11 @@ std::string make_path_key(std::string_view manifest_path) {
     return to_ascii_lower(manifest_path);
 }
 
+bool enters_client_folder(std::string_view manifest_path) {
+    return equals_ignoring_ascii_case(
+        manifest_path.substr(0, manifest_path.find('/')), CLIENT_FOLDER);
+}
+
 Result<Path> join_manifest_path(const Path& folder, std::string_view manifest_path) {
     const auto parts = TRY(check_relative_path(manifest_path));
     Path path = folder;

@@ -12,6 +12,12 @@
 
 namespace torvyn {
 
+/// The folder, among a game's files, that holds the launcher's install record and staging folder.
+constexpr std::string_view CLIENT_FOLDER = ".torvyn";
+
+/// True for a path in `CLIENT_FOLDER`, in any letter case: a release may put nothing there.
+bool enters_client_folder(std::string_view manifest_path);
+
 /// Two manifest paths name the same file when their keys are equal.
 std::string make_path_key(std::string_view manifest_path);
 

@@ -141,6 +141,9 @@ private:
 
 Result<void> check_file(const FileEntry& file, std::uint64_t chunk_size, PathKeys& keys) {
     TRY(check_relative_path(file.path));
+    if (enters_client_folder(file.path)) {
+        return fail(fmt::format("{} lies in the launcher's own folder", file.path));
+    }
     if (!is_digest_text(file.sha256)) return fail(fmt::format("hash of {} is invalid", file.path));
     if (!keys.add_file(file.path)) return fail(fmt::format("{} is listed twice", file.path));
     if (!check_chunk_list(file.size, file.chunks, chunk_size)) {

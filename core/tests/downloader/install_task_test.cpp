@@ -1,5 +1,6 @@
 #include "downloader/install_task.h"
 
+#include "api/manifest_request.h"
 #include "base/digest.h"
 #include "delivery.h"
 #include "support/machine.h"
@@ -192,8 +193,10 @@ TEST_F(InstallTask, LeavesTheGameAsItWasWhenTheUpdateCannotBeFetched) {
 
 TEST_F(InstallTask, RefusesAReleaseThatEntersTheLaunchersFolder) {
     game[".Torvyn/staging/x"] = "x";
-    publish(game);
-    EXPECT_EQ(install(), "Ensure the game is closed and folder is writable.");
+    server.publish(game, {});
+    EXPECT_EQ(request_manifest(request.api_client, server.token(), request.game_id).error().code,
+              ApiError::INVALID_MANIFEST);
+    EXPECT_EQ(install(), "Cannot load the release. Check your connection and try again.");
     EXPECT_FALSE(files.exists(folder));
 }
 

@@ -107,6 +107,10 @@ TEST(ManifestValidation, NamesTheFileThatBreaksARule) {
     const std::pair<std::vector<FileEntry>, const char*> cases[] = {
         {{{"../a", 0, A}}, R"(unsafe path "../a")"},
         {{{"a", 0, "../" + A.substr(3)}}, "hash of a is invalid"},
+        {{{".Torvyn/installed.json", 0, A}},
+         ".Torvyn/installed.json lies in the launcher's own folder"},
+        {{{".torvyn", 0, A}}, ".torvyn lies in the launcher's own folder"},
+        {{{".torvyn-data/a", 0, A}}, ""},
         {{{"Data/a.pak", 0, A}, {"data/A.PAK", 0, A}}, "data/A.PAK is listed twice"},
         {{{"Bin", 0, A}}, "bin is both a file and a folder"},
         {{{"A", 0, A}, {"a/b/c/d", 0, A}}, "a is both a file and a folder"},
