@@ -127,12 +127,6 @@ Image Image::cropped(PixelRect area) const {
     return area.is_empty() ? Image() : to_image(to_qimage(*this).copy(to_qrect(area)));
 }
 
-Image Image::resized(int width, int height) const {
-    if (!data_) return {};
-    return to_image(
-        to_qimage(*this).scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-}
-
 Image Image::resized_part(PixelRect area, int width, int height) const {
     return to_image(to_qimage_part(*this, to_qrect(area), {width, height}));
 }

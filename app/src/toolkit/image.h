@@ -50,9 +50,8 @@ public:
     std::vector<Rgba> pixels() const;
 
     Image cropped(PixelRect area) const;
-    /// Resampled with a smooth, bilinear filter.
-    Image resized(int width, int height) const;
-    /// The part `area`, resampled as `resized` does, without a copy of the part on the way.
+    /// The part `area`, resampled with a smooth, bilinear filter, without a copy of the part on the
+    /// way.
     Image resized_part(PixelRect area, int width, int height) const;
     /// A copy whose pixels, row by row from the top, `edit` has changed in place.
     Image edited(const std::function<void(std::span<Rgba>, int width, int height)>& edit) const;

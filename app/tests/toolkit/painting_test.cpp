@@ -155,7 +155,7 @@ TEST(Painting, ACanvasKeepsItsStateAndGetsTheFramesItAsksFor) {
 }
 
 TEST(Images, CoverCropsTheMiddleAndAnEncodedFileDrawsLikeItsPixels) {
-    const std::string png = two_colours().resized(200, 20).to_png();
+    const std::string png = two_colours().resized_part({0, 0, 2, 1}, 200, 20).to_png();
     const auto corner = [](const Image& picture, Fit fit) {
         const auto view = [&] { return image(picture, {.width = 50, .height = 50, .fit = fit}); };
         return Harness(view, small_window()).render().pixel(0, 0);
