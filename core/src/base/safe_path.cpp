@@ -13,12 +13,19 @@ namespace {
 constexpr std::size_t MAX_PATH_BYTES = 240;
 constexpr std::size_t MAX_FOLDER_NAME_BYTES = 64;
 
-bool is_device_name(std::string_view part) {
-    const std::string stem = to_ascii_upper(part.substr(0, part.find('.')));
-    if (stem.size() == 4 && is_ascii_digit(stem.back())) {
-        return stem.starts_with("COM") || stem.starts_with("LPT");
+/// Whatever its extension, Windows takes a file of this name for the device.
+bool is_device_name(std::string_view name) {
+    // Windows drops the blanks at the end of the stem, so "CON .txt" is CON too.
+    std::string_view stem = name.substr(0, name.find('.'));
+    stem = stem.substr(0, stem.find_last_not_of(' ') + 1);
+    const std::string upper = to_ascii_upper(stem);
+    if (upper.starts_with("COM") || upper.starts_with("LPT")) {
+        const std::string_view number = std::string_view(upper).substr(3);
+        // Windows counts the Latin-1 superscripts as digits here.
+        return (number.size() == 1 && is_ascii_digit(number[0])) || number == "\u00B9" ||
+               number == "\u00B2" || number == "\u00B3";
     }
-    return stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL";
+    return upper == "CON" || upper == "PRN" || upper == "AUX" || upper == "NUL";
 }
 
 /// Windows drops blanks and dots at the end of a name. Refusing those refuses "." and ".." too.

@@ -8,15 +8,18 @@ namespace {
 TEST(SafePath, GivesThePartsOfAnOrdinaryPath) {
     EXPECT_THAT(
         *check_relative_path("Game/Bin/run.exe"), testing::ElementsAre("Game", "Bin", "run.exe"));
-    for (const auto* path : {"a b/(x)+y_z-1.dat", ".config/x", "COM", "COM10", "console.txt"}) {
+    for (const auto* path : {"a b/(x)+y_z-1.dat", ".config/x", "COM", "COM10", "console.txt",
+                             "CONSOLE .txt", "a .txt", "x/COM .log"}) {
         EXPECT_TRUE(check_relative_path(path)) << path;
     }
 }
 
 TEST(SafePath, RefusesWhatCouldLeaveTheFolderOrNameADevice) {
-    for (const auto* path : {"",    "/a",         "a/",        "a//b", "./a",   "a/../b",  "..",
-                             " a",  "a ",         "a/b.",      "a\\b", "C:/x",  "~/x",     "é",
-                             "con", "nul.tar.gz", "x/Prn.log", "com0", "aux/x", "Lpt9.dll"}) {
+    for (const auto* path :
+         {"",      "/a",       "a/",       "a//b",       "./a",       "a/../b",
+          "..",    " a",       "a ",       "a/b.",       "a\\b",      "C:/x",
+          "~/x",   "é",        "con",      "nul.tar.gz", "x/Prn.log", "com0",
+          "aux/x", "Lpt9.dll", "CON .txt", "con  .tar",  "COM1 .log", "x/NUL .dat"}) {
         EXPECT_FALSE(check_relative_path(path)) << path;
     }
 }
