@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::size_t MAX_PATH_BYTES = 240;
 constexpr std::size_t MAX_FOLDER_NAME_BYTES = 64;
+/// What Windows refuses in a file name besides controls. ':' also keeps out drives and streams.
+constexpr std::string_view REFUSED_IN_NAMES = R"(<>:"/\|?*)";
 
 /// Whatever its extension, Windows takes a file of this name for the device.
 bool is_device_name(std::string_view name) {
@@ -72,6 +74,14 @@ std::string quote(std::string_view text) {
 }
 
 } // namespace
+
+bool is_plain_file_name(std::string_view name) {
+    const bool has_refused_char = std::ranges::any_of(name, [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 ||
+               REFUSED_IN_NAMES.find(c) != std::string_view::npos;
+    });
+    return !has_refused_char && name != ".." && !is_device_name(name);
+}
 
 Result<std::vector<std::string_view>> check_relative_path(std::string_view path) {
     if (path.size() <= MAX_PATH_BYTES && is_alphanumeric_or(path, " ._()+/-")) {

@@ -1,7 +1,10 @@
 #include "brand/brand.h"
 
+#include <algorithm>
+
 #include "base/build_settings.h"
 #include "base/json_record.h"
+#include "base/safe_path.h"
 #include "base/text.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -33,10 +36,19 @@ constexpr auto list_fields(decltype(json::required<BrandConfig, std::string>) fi
     };
 }
 
+/// These become the names of the launcher's folders, its executable and its shortcuts.
+bool names_only_plain_files(const BrandConfig& brand) {
+    const std::string_view names[] = {
+        brand.studio_name, brand.client_name, brand.install_folder, brand.exe_name};
+    return std::ranges::all_of(names, is_plain_file_name);
+}
+
 std::optional<BrandConfig> read_brand(std::string_view text, const auto& fields,
                                       BrandConfig brand) {
     const auto value = json::parse(text);
-    if (!value || !json::read_record(*value, fields, brand)) return std::nullopt;
+    if (!value || !json::read_record(*value, fields, brand) || !names_only_plain_files(brand)) {
+        return std::nullopt;
+    }
     return brand;
 }
 

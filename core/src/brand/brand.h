@@ -34,7 +34,8 @@ struct BrandConfig {
 
 Path get_brand_path();
 
-/// brand.json over the built-in brand, key by key. A file that is broken anywhere is not used.
+/// brand.json over the built-in brand, key by key. A file that is broken anywhere is not used, and
+/// one that names a file of the launcher with a path, a device or what Windows refuses is broken.
 BrandConfig load_brand();
 
 BrandConfig load_embedded_brand();

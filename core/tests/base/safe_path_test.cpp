@@ -24,6 +24,18 @@ TEST(SafePath, RefusesWhatCouldLeaveTheFolderOrNameADevice) {
     }
 }
 
+TEST(SafePath, TellsPlainFileNamesFromWhatWindowsReadsOtherwise) {
+    for (const auto* name : {"Kestrune Launcher", "Torvyn Client (beta)", "Jörð", "CONSOLE",
+                             "COM10", "a..b", ".hidden", "x.", ""}) {
+        EXPECT_TRUE(is_plain_file_name(name)) << name;
+    }
+    for (const auto* name :
+         {"..\\..\\Startup\\x", "a/b", "..", "C:", "C:x", "nul", "Con .lnk", "com\u00B9",
+          "LPT3.exe", "a<b", "a>b", "a\"b", "a|b", "a?", "a*", "a\tb", "a\x1F"}) {
+        EXPECT_FALSE(is_plain_file_name(name)) << name;
+    }
+}
+
 TEST(SafePath, LimitsLengths) {
     EXPECT_TRUE(check_relative_path(std::string(240, 'a')));
     EXPECT_FALSE(check_relative_path(std::string(241, 'a')));

@@ -29,9 +29,11 @@ TEST_F(Brand, AFileOverridesOnlyTheKeysThatItGives) {
     BrandConfig expected = load_embedded_brand();
     expected.app_id = "id";
     expected.studio_name = "";
-    EXPECT_EQ(
-        load(R"({"studio_name": "", "Client_Name": "x", "app_id": "id", "y": [{}]})"), expected);
-    EXPECT_EQ(load(R"(["id", ""])"), expected);
+    expected.client_name = "Kestrune Launcher";
+    EXPECT_EQ(load(R"({"studio_name": "", "Client_Name": "x", "app_id": "id", "y": [{}],
+                       "client_name": "Kestrune Launcher"})"),
+              expected);
+    EXPECT_EQ(load(R"(["id", "", "Kestrune Launcher"])"), expected);
 }
 
 TEST_F(Brand, AFileThatIsBrokenAnywhereIsNotUsedAtAll) {
@@ -41,6 +43,15 @@ TEST_F(Brand, AFileThatIsBrokenAnywhereIsNotUsedAtAll) {
              R"({"client_name": "x"} {})",
              "{\"client_name\": \"\xFF\"}",
              R"(["1","2","3","4","5","6","7","8","9","10","11","12","13","14","15"])",
+             R"({"client_name": "x", "exe_name": "..\\..\\Startup\\x"})",
+             R"({"install_folder": "../x"})",
+             R"({"studio_name": ".."})",
+             R"({"install_folder": "C:"})",
+             R"({"client_name": "NUL .txt"})",
+             R"({"exe_name": "com1"})",
+             R"({"client_name": "Torvyn: Client"})",
+             R"({"client_name": "Torvyn\u0007"})",
+             R"({"exe_name": "a|b"})",
          }) {
         EXPECT_EQ(load(text), load_embedded_brand()) << text;
     }
