@@ -32,11 +32,15 @@ Result<std::unique_ptr<Exchange>, HttpError>
 Exchange::begin(const std::shared_ptr<ConnectionPool>& pool, const HttpsUrl& url,
                 const HttpRequest& request, Instant deadline) {
     const auto should_abort = request.should_abort ? request.should_abort : [] { return false; };
-    const auto proxy = TRY(wait_for_proxy(pool->proxies().find(url), should_abort, deadline));
+    // No byte comes while the proxy is sought, so an idle limit bounds that wait too.
+    const Instant proxy_deadline =
+        request.idle_limit ? Clock::now() + *request.idle_limit : deadline;
+    const auto proxy = TRY(wait_for_proxy(pool->proxies().find(url), should_abort, proxy_deadline));
     auto channel = pool->borrow();
     if (!channel) return fail(HttpError::NoReply);
 
-    auto exchange = std::make_unique<Exchange>(pool, std::move(*channel), url.host, should_abort);
+    auto exchange = std::make_unique<Exchange>(
+        pool, std::move(*channel), url.host, should_abort, request.idle_limit);
     if (!exchange->set_request(url, request) || !exchange->start(proxy, deadline)) {
         return fail(HttpError::NoReply);
     }
@@ -46,9 +50,9 @@ Exchange::begin(const std::shared_ptr<ConnectionPool>& pool, const HttpsUrl& url
 }
 
 Exchange::Exchange(std::shared_ptr<ConnectionPool> pool, Channel channel, std::string host,
-                   std::function<bool()> should_abort)
+                   std::function<bool()> should_abort, std::optional<Duration> idle_limit)
     : pool_(std::move(pool)), channel_(std::move(channel)), host_(std::move(host)),
-      should_abort_(std::move(should_abort)) {}
+      should_abort_(std::move(should_abort)), idle_limit_(idle_limit) {}
 
 Exchange::~Exchange() {
     curl_multi_remove_handle(channel_.multi.get(), easy());
@@ -108,7 +112,9 @@ bool Exchange::add_header(const HttpHeader& header) {
 }
 
 bool Exchange::start(const ProxyChoice& proxy, Instant deadline) {
-    curl_easy_setopt(easy(), CURLOPT_TIMEOUT_MS, to_curl_timeout(deadline - Clock::now()));
+    // The channel keeps its options from one exchange to the next, so 0 must clear a limit.
+    const long timeout = idle_limit_ ? 0L : to_curl_timeout(deadline - Clock::now());
+    curl_easy_setopt(easy(), CURLOPT_TIMEOUT_MS, timeout);
     curl_easy_setopt(easy(), CURLOPT_HEADERFUNCTION, take_header);
     curl_easy_setopt(easy(), CURLOPT_HEADERDATA, this);
     curl_easy_setopt(easy(), CURLOPT_WRITEFUNCTION, take_body);
@@ -143,6 +149,10 @@ Result<void, HttpError> Exchange::wait_until(const std::function<bool()>& is_rea
         advance();
         if (outcome_ || is_ready()) break;
         if (should_abort_()) return fail(HttpError::Aborted);
+        if (has_been_idle_too_long()) {
+            outcome_ = CURLE_OPERATION_TIMEDOUT;
+            break;
+        }
         const auto limit = static_cast<int>(ABORT_POLL_INTERVAL.count());
         if (curl_multi_poll(channel_.multi.get(), nullptr, 0, limit, nullptr) != CURLM_OK) {
             outcome_ = CURLE_RECV_ERROR;
@@ -151,9 +161,15 @@ Result<void, HttpError> Exchange::wait_until(const std::function<bool()>& is_rea
     return {};
 }
 
+bool Exchange::has_been_idle_too_long() const {
+    return idle_limit_ && last_progress_ && Clock::now() - *last_progress_ >= *idle_limit_;
+}
+
 /// libcurl calls this between the handshake and the first byte of the request.
 int Exchange::check_server(void* self, char*, char*, int, int) {
-    const auto& exchange = *static_cast<Exchange*>(self);
+    auto& exchange = *static_cast<Exchange*>(self);
+    // Connecting had a limit of its own; from here on the exchange must keep moving.
+    exchange.last_progress_ = Clock::now();
     // libcurl checks a given authority soundly, and a reused connection has passed already.
     const bool is_reused = get_info<long>(exchange.easy(), CURLINFO_NUM_CONNECTS, 1) == 0;
     if (is_reused || !exchange.pool_->options().authority.empty()) return CURL_PREREQFUNC_OK;
@@ -167,6 +183,7 @@ int Exchange::check_server(void* self, char*, char*, int, int) {
 
 std::size_t Exchange::take_header(char* line, std::size_t, std::size_t size, void* self) {
     auto& exchange = *static_cast<Exchange*>(self);
+    exchange.last_progress_ = Clock::now();
     const std::string_view text(line, size);
     if (text == "\r\n" || text == "\n") {
         // A head with a status below 200 only announces the real one.
@@ -177,7 +194,9 @@ std::size_t Exchange::take_header(char* line, std::size_t, std::size_t size, voi
 }
 
 std::size_t Exchange::take_body(char* bytes, std::size_t, std::size_t size, void* self) {
-    static_cast<Exchange*>(self)->arrived_.append(bytes, size);
+    auto& exchange = *static_cast<Exchange*>(self);
+    exchange.last_progress_ = Clock::now();
+    exchange.arrived_.append(bytes, size);
     return size;
 }
 

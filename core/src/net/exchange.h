@@ -18,7 +18,7 @@ public:
           const HttpRequest& request, Instant deadline);
 
     Exchange(std::shared_ptr<ConnectionPool> pool, Channel channel, std::string host,
-             std::function<bool()> should_abort);
+             std::function<bool()> should_abort, std::optional<Duration> idle_limit);
     Exchange(const Exchange&) = delete;
     Exchange& operator=(const Exchange&) = delete;
     ~Exchange();
@@ -41,6 +41,7 @@ private:
     void gather_arrived_bytes();
     /// Returns when `is_ready` holds or the exchange has ended.
     Result<void, HttpError> wait_until(const std::function<bool()>& is_ready);
+    bool has_been_idle_too_long() const;
 
     static int check_server(void* self, char*, char*, int, int);
     static std::size_t take_header(char* line, std::size_t, std::size_t size, void* self);
@@ -52,6 +53,9 @@ private:
     Channel channel_;
     std::string host_;
     std::function<bool()> should_abort_;
+    std::optional<Duration> idle_limit_;
+    /// When the connection was ready or a byte of the reply last came; none while connecting.
+    std::optional<Instant> last_progress_;
 
     /// 0 until the whole head has arrived.
     std::uint16_t status_ = 0;

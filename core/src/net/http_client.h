@@ -47,6 +47,9 @@ struct HttpRequest {
     std::optional<std::string> body;
     /// For the whole exchange, from connecting to the last byte of the reply.
     Duration timeout = std::chrono::seconds(30);
+    /// When set, stands in for `timeout`: the longest the exchange may go without a byte of the
+    /// head or body, however long it takes in all. Connecting keeps the client's `connect_timeout`.
+    std::optional<Duration> idle_limit;
     /// Asked on the calling thread before each piece, and ten times a second during every wait.
     std::function<bool()> should_abort;
 };

@@ -101,6 +101,30 @@ TEST_F(Http, TellsAMissingReplyFromABrokenBody) {
     EXPECT_EQ(fetch(http, {.url = server.url()}), NO_REPLY);
 }
 
+TEST_F(Http, WithAnIdleLimitWaitsForASlowBodyAsLongAsItKeepsComing) {
+    // 768 KiB at 256 KiB/s take 3 s, in pieces a quarter of a second apart.
+    const LocalStudio slow({.rate_limit = 256 * KIB});
+    const std::string bytes = make_random_bytes(768 * KIB);
+    write_file(slow.store().site_path("slow.bin"), bytes);
+    const Instant start = Clock::now();
+    // The idle limit stands in for the timeout, which would cut the body off.
+    EXPECT_TRUE(fetch(http, {.url = slow.url("slow.bin"), .timeout = 1s, .idle_limit = 1s}) ==
+                bytes);
+    EXPECT_GT(Clock::now() - start, 2s);
+}
+
+TEST_F(Http, WithAnIdleLimitGivesUpOnAReplyThatStops) {
+    const std::pair<Fault, HttpError> cases[] = {
+        {{.stall = true}, HttpError::NoReply},
+        {{.body = "whole", .stall_after = 2}, HttpError::BrokenBody},
+    };
+    for (const auto& [fault, error] : cases) {
+        const Instant start = Clock::now();
+        EXPECT_EQ(fetch(http, {.url = serve(fault), .idle_limit = 1s}), fail(error));
+        EXPECT_LT(Clock::now() - start, 10s);
+    }
+}
+
 TEST_F(Http, RefusesToHoldAnOverlongBody) {
     EXPECT_EQ(fetch(http, {.url = serve({.body = "1", .overrun = 256 * MIB})}), BROKEN_BODY);
 
