@@ -15,7 +15,6 @@ namespace {
 using namespace std::chrono_literals;
 using enum DownloadError::Kind;
 
-constexpr Duration REQUEST_TIMEOUT = 600s;
 /// One for each attempt, taken when it has failed.
 constexpr std::array RETRY_PAUSES = {1s, 2s, 4s};
 constexpr double MAX_THROTTLE_SECONDS = 2;
@@ -30,7 +29,7 @@ DownloadResult<HttpResponse> request_chunk(const DownloadContext& context, const
     const TransferControl& control = context.pass.control;
     HttpRequest request{
         .url = context.pass.manifest.object_url + chunk.job->name,
-        .timeout = REQUEST_TIMEOUT,
+        .idle_limit = context.connection.stall_limit,
         .should_abort = [&control] { return control.is_stopped(); },
     };
     if (chunk.job->is_chunked()) {

@@ -15,6 +15,9 @@ struct Connection {
     const HttpClient& http;
     /// Bytes per second for all requests together; 0 for no limit.
     std::uint64_t rate_limit = 0;
+    /// How long a request may go without a byte before the line counts as broken. A slow line
+    /// that keeps moving is never cut off, however long a chunk takes.
+    Duration stall_limit = std::chrono::seconds(600);
 };
 
 /// What the requests of one download step share.

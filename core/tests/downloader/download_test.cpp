@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/text.h"
 #include "delivery.h"
 #include "support/machine.h"
 #include "support/wait.h"
@@ -30,8 +31,8 @@ protected:
     }
 
     std::optional<Kind> download(std::uint64_t extra_bytes = 0) {
-        return kind_of(
-            download_objects(pass(), {job}, {request.api_client.http, rate_limit}, extra_bytes));
+        const Connection connection{request.api_client.http, rate_limit, stall_limit};
+        return kind_of(download_objects(pass(), {job}, connection, extra_bytes));
     }
 
     auto start_download() {
@@ -49,6 +50,7 @@ protected:
     ObjectJob job;
     Path object;
     std::uint64_t rate_limit = 0;
+    Duration stall_limit = 600s;
 };
 
 TEST_F(Download, AsksForRangesOnlyBeyondOneChunk) {
@@ -88,6 +90,8 @@ TEST_F(Download, TriesABadReplyThreeTimesAndARefusalOnce) {
         {{.status = 500}, Kind::Network},
         {{.ignore_range = true}, Kind::Network},
         {{.cut_after = 1000}, Kind::Network},
+        {{.stall = true}, Kind::Network},
+        {{.stall_after = 1000}, Kind::Network},
         {{.status = 206, .body = "short"}, Kind::Network},
         {{.corrupt_at = 1000}, Kind::Corrupt},
         {{.overrun = GIB}, Kind::Corrupt},
@@ -96,6 +100,7 @@ TEST_F(Download, TriesABadReplyThreeTimesAndARefusalOnce) {
         {{.status = 410}, Kind::TokenExpired},
     };
     offer(MIB + 100);
+    stall_limit = 1s;
     for (int row = 0; const auto& [fault, error] : faults) {
         SCOPED_TRACE(row++);
         waits.set({});
@@ -107,6 +112,23 @@ TEST_F(Download, TriesABadReplyThreeTimesAndARefusalOnce) {
         EXPECT_EQ(read_file(sidecar_path(object)), "1\n");
         EXPECT_TRUE(read_file(object).substr(MIB) == bytes.substr(MIB));
     }
+}
+
+TEST_F(Download, FinishesChunksThatTakeLongerThanTheStallLimit) {
+    offer(2 * MIB);
+    // Both chunks share 1 MiB/s, so each takes 2 s, in pieces an eighth of a second apart.
+    studio::Server slow(server.store(), {.rate_limit = MIB});
+    ASSERT_TRUE(slow.start());
+    manifest.object_url = replace_all(manifest.object_url, server.url(), slow.url());
+    ASSERT_TRUE(manifest.object_url.starts_with(slow.url()));
+    stall_limit = 1s;
+
+    const Instant start = Clock::now();
+    EXPECT_EQ(download(), std::nullopt);
+    EXPECT_GT(Clock::now() - start, 1500ms);
+    EXPECT_THAT(waits.get(), IsEmpty());
+    EXPECT_THAT(slow.requests("/objects/"), SizeIs(2));
+    EXPECT_TRUE(is_staged());
 }
 
 TEST_F(Download, TakesBackTheBytesOfAFailedAttemptAndRecovers) {
