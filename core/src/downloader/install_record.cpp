@@ -45,7 +45,7 @@ DownloadResult<void> write_installed(const Path& install_folder, const Installed
 
     TRY(files.create_folders(path.parent_path()).map_error(map_io_error));
     TRY(discard_link(partial, files));
-    TRY(files.write(partial, *text).map_error(map_io_error));
+    TRY(files.write_durably(partial, *text).map_error(map_io_error));
     return retry_while_locked([&] { return files.move(partial, path); }, machine);
 }
 

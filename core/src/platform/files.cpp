@@ -45,9 +45,15 @@ IoResult<void> FileSystem::write(const Path& path, std::string_view bytes) {
     return file->write(bytes);
 }
 
+IoResult<void> FileSystem::write_durably(const Path& path, std::string_view bytes) {
+    const auto file = TRY(open(path, OpenMode::Replace));
+    TRY(file->write(bytes));
+    return file->flush();
+}
+
 IoResult<void> FileSystem::replace(const Path& path, std::string_view bytes) {
     const Path partial = get_partial_path(path);
-    TRY(write(partial, bytes));
+    TRY(write_durably(partial, bytes));
     return move(partial, path);
 }
 

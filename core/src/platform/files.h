@@ -99,7 +99,10 @@ public:
 
     IoResult<std::string> read(const Path& path);
     IoResult<void> write(const Path& path, std::string_view bytes);
-    /// Writes a partial file and moves that over the path, so a failure leaves the old file whole.
+    /// Returns when the bytes are on the disk, so that the file may be moved over another.
+    IoResult<void> write_durably(const Path& path, std::string_view bytes);
+    /// Writes a partial file to the disk and moves that over the path, so a failure, a power cut
+    /// included, leaves the old file or the new one whole.
     IoResult<void> replace(const Path& path, std::string_view bytes);
     /// With every missing folder above it. An existing folder is fine.
     IoResult<void> create_folders(const Path& folder);

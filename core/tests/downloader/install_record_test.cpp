@@ -61,6 +61,13 @@ TEST_F(InstallRecord, TellsUnreadableUnfinishedAndFinishedApart) {
     }
 }
 
+TEST_F(InstallRecord, TakesTheOldOnesPlaceOnlyOnceItIsOnTheDisk) {
+    write_file(record_path(folder), "old");
+    files.fail_always("flush", IoErrorKind::DiskFull);
+    EXPECT_EQ(kind_of(write_installed(folder, RECORD, machine)), Kind::DiskFull);
+    EXPECT_EQ(read_file(record_path(folder)), "old");
+}
+
 TEST_F(InstallRecord, WaitsOutALockButNoOtherFailure) {
     const struct {
         IoErrorKind error;

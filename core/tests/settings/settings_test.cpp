@@ -155,7 +155,7 @@ TEST_F(SettingsFile, KeepsToTheOlderGamesFolderOnceThatHoldsSomething) {
 
 TEST_F(SettingsFile, StaysWholeWhenASaveFails) {
     write_file(path, FULL_FILE);
-    for (const auto* operation : {"open", "write", "move"}) {
+    for (const auto* operation : {"open", "write", "flush", "move"}) {
         FaultyFiles files;
         files.fail_always(operation, IoErrorKind::DiskFull);
         EXPECT_EQ(save_settings({}, path, files).error().kind, IoErrorKind::DiskFull);
