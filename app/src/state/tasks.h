@@ -13,7 +13,9 @@
 #include "updater/download.h"
 
 /// Every request and long job of the launcher. A task owns copies of what it is given, runs a
-/// blocking function of the core off the main thread, and always ends in exactly one message.
+/// blocking function of the core off the main thread, and always ends in exactly one message. A
+/// job that throws, for want of memory say, ends in its failure: a request in a reply that could
+/// not be used.
 namespace torvyn {
 
 Task task_sign_in(const ApiClient& api, const std::string& email, const std::string& password,

@@ -101,8 +101,10 @@ Task Task::of(Step step) {
     return task;
 }
 
-Task Task::run_job(std::function<Envelope()> job) {
-    return of([job = std::move(job)](Runtime& runtime) { runtime.jobs().start(job); });
+Task Task::run_job(std::function<Envelope()> job, Envelope on_failure) {
+    return of([job = std::move(job), on_failure = std::move(on_failure)](Runtime& runtime) {
+        runtime.jobs().start(job, on_failure);
+    });
 }
 
 } // namespace torvyn::toolkit

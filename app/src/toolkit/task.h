@@ -23,13 +23,15 @@ public:
     /// Tasks that run side by side.
     static Task batch(const std::vector<Task>& tasks);
 
-    /// Runs a blocking function on a thread of its own, and sends the message that it returns.
-    /// The job owns copies of all it needs, because the program may end while it runs.
+    /// Runs a blocking function on a thread of its own, and sends the message that it returns, or
+    /// `on_failure` when it throws. The job owns copies of all it needs, because the program may
+    /// end while it runs.
     template <typename Job>
     requires std::is_invocable_r_v<Envelope, Job&>
-    static Task run(Job job) {
+    static Task run(Job job, const Envelope& on_failure) {
         // Shared, so that a job may hold what cannot be copied.
-        return run_job([shared = std::make_shared<Job>(std::move(job))] { return (*shared)(); });
+        return run_job(
+            [shared = std::make_shared<Job>(std::move(job))] { return (*shared)(); }, on_failure);
     }
 
     /// A program has one window at a time: opening another closes the one before.
@@ -61,7 +63,7 @@ private:
     using Step = std::function<void(Runtime&)>;
 
     static Task of(Step step);
-    static Task run_job(std::function<Envelope()> job);
+    static Task run_job(std::function<Envelope()> job, Envelope on_failure);
 
     std::vector<Step> steps_;
 };

@@ -1,9 +1,13 @@
 #include <future>
+#include <new>
+#include <stdexcept>
 
 #include "toy.h"
 
 namespace torvyn::test {
 namespace {
+
+using testing::UnorderedElementsAre;
 
 static_assert(std::is_convertible_v<Message::Said, Envelope>);
 static_assert(!std::is_convertible_v<std::string, Envelope>);
@@ -13,11 +17,13 @@ TEST(Runtime, JobsRunSideBySideWithoutHoldingUpTheProgram) {
     Harness harness(toy, small_window());
     std::promise<void> gate;
     harness.perform(Task::batch({
-        Task::run([opened = gate.get_future()] {
-            opened.wait();
-            return Message::Said{"slow"};
-        }),
-        Task::run([] { return Message::Said{"quick"}; }),
+        Task::run(
+            [opened = gate.get_future()] {
+                opened.wait();
+                return Message::Said{"slow"};
+            },
+            say("failed")),
+        Task::run([] { return Message::Said{"quick"}; }, say("failed")),
     }));
 
     EXPECT_TRUE(harness.wait_until([&] { return harness.running_jobs() == 1; }));
@@ -25,6 +31,23 @@ TEST(Runtime, JobsRunSideBySideWithoutHoldingUpTheProgram) {
     gate.set_value();
     harness.settle();
     EXPECT_THAT(take_words(harness), ElementsAre("quick", "meanwhile", "slow"));
+}
+
+TEST(Runtime, AJobThatThrowsSendsItsFailureAndTheProgramGoesOn) {
+    Toy toy;
+    Harness harness(toy, small_window());
+    harness.perform(Task::batch({
+        Task::run([]() -> Envelope { throw std::bad_alloc(); }, say("out of memory")),
+        Task::run([]() -> Envelope { throw std::runtime_error("broken"); }, say("broken")),
+        Task::run([]() -> Envelope { throw 7; }, say("not even an exception")),
+        Task::run([] { return say("done"); }, say("failed")),
+    }));
+    harness.settle();
+    EXPECT_THAT(take_words(harness),
+                UnorderedElementsAre("out of memory", "broken", "not even an exception", "done"));
+
+    harness.send(say("still here"));
+    EXPECT_THAT(take_words(harness), ElementsAre("still here"));
 }
 
 TEST(Runtime, TicksAlwaysComeAndFramesOnlyWhileAWindowShows) {
@@ -75,8 +98,8 @@ TEST(Runtime, AWindowClosesOnlyWhenTheProgramSaysSoAndCanOpenAgain) {
 TEST(Runtime, NothingReachesTheProgramAfterItHasFinished) {
     Toy toy;
     Harness harness(toy, small_window());
-    harness.perform(
-        Task::batch({Task::run([] { return say("late"); }), Task::exit(), Task::exit()}));
+    harness.perform(Task::batch(
+        {Task::run([] { return say("late"); }, say("failed")), Task::exit(), Task::exit()}));
     harness.settle();
 
     EXPECT_TRUE(harness.desktop().exited);

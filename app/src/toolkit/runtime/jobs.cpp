@@ -1,6 +1,20 @@
 #include "toolkit/runtime/jobs.h"
 
+#include <system_error>
+
 namespace torvyn::toolkit {
+namespace {
+
+// Whatever a job throws, an allocation that fails say, ends that job and not the program.
+Envelope run_contained(const std::function<Envelope()>& job, const Envelope& on_failure) {
+    try {
+        return job();
+    } catch (...) {
+        return on_failure;
+    }
+}
+
+} // namespace
 
 Jobs::Jobs(std::function<void()> announce) {
     inbox_->announce = std::move(announce);
@@ -8,21 +22,23 @@ Jobs::Jobs(std::function<void()> announce) {
 
 Jobs::~Jobs() {
     for (std::thread& thread : threads_) {
-        thread.join();
+        if (thread.joinable()) thread.join();
     }
 }
 
-void Jobs::start(std::function<Envelope()> job) {
+void Jobs::start(std::function<Envelope()> job, Envelope on_failure) {
     const auto thread = threads_.emplace(threads_.end());
-    *thread = std::thread([inbox = inbox_, thread, job = std::move(job)]() mutable {
-        Envelope message = job();
-        // What the job holds is let go first, so that joining its thread never has to wait.
-        job = nullptr;
-        const std::lock_guard lock(inbox->mutex);
-        if (!inbox->announce) return;
-        inbox->results.push_back({thread, std::move(message)});
-        inbox->announce();
-    });
+    try {
+        *thread = std::thread([inbox = inbox_, thread, job = std::move(job), on_failure]() mutable {
+            Envelope message = run_contained(job, on_failure);
+            // What the job holds is let go first, so that joining its thread never has to wait.
+            job = nullptr;
+            inbox->deliver(thread, std::move(message));
+        });
+    } catch (const std::system_error&) {
+        // No thread could be had: the job fails at once, and its entry holds no thread to join.
+        inbox_->deliver(thread, std::move(on_failure));
+    }
 }
 
 std::vector<Envelope> Jobs::take_results() {
@@ -33,7 +49,7 @@ std::vector<Envelope> Jobs::take_results() {
     }
     std::vector<Envelope> messages;
     for (Result& result : results) {
-        result.thread->join();
+        if (result.thread->joinable()) result.thread->join();
         threads_.erase(result.thread);
         messages.push_back(std::move(result.message));
     }
@@ -45,9 +61,16 @@ void Jobs::abandon() {
     inbox_->announce = nullptr;
     inbox_->results.clear();
     for (std::thread& thread : threads_) {
-        thread.detach();
+        if (thread.joinable()) thread.detach();
     }
     threads_.clear();
+}
+
+void Jobs::Inbox::deliver(Threads::iterator thread, Envelope message) {
+    const std::lock_guard lock(mutex);
+    if (!announce) return;
+    results.push_back({thread, std::move(message)});
+    announce();
 }
 
 } // namespace torvyn::toolkit

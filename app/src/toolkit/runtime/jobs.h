@@ -17,7 +17,8 @@ public:
     /// Waits for the jobs that have not been abandoned.
     ~Jobs();
 
-    void start(std::function<Envelope()> job);
+    /// The job's message is `on_failure` when it throws, or when no thread can be had for it.
+    void start(std::function<Envelope()> job, Envelope on_failure);
     /// The messages of the jobs that have ended, in the order in which they did.
     std::vector<Envelope> take_results();
     /// Counts a job until its result has been taken.
@@ -39,6 +40,8 @@ private:
         std::vector<Result> results;
         /// Empty once the jobs are abandoned.
         std::function<void()> announce;
+
+        void deliver(Threads::iterator thread, Envelope message);
     };
 
     Threads threads_;
