@@ -38,7 +38,16 @@ class Release(unittest.TestCase):
             ("TORVYN_SIGNING_PUBLIC_KEY", "c2hvcnQ=", "must be 32 bytes in Base64"),
             ("TORVYN_SIGNING_PUBLIC_KEY", read_development_key(), "is the development key"),
             ("TORVYN_GAME_SITE", "https://LocalHost:28443/", "names a loopback host"),
+            ("TORVYN_STUDIO_SITE", "https://launcher.localhost./", "names a loopback host"),
             ("TORVYN_CHAT_URL", "https://127.0.0.2/chat", "names a loopback host"),
+            ("TORVYN_GAME_SITE", "https://2130706433/", "names a loopback host"),
+            ("TORVYN_GAME_SITE", "https://0x7f000001:443/", "names a loopback host"),
+            ("TORVYN_STUDIO_SITE", "https://0177.0.0.1/", "names a loopback host"),
+            ("TORVYN_CHAT_URL", "https://127.1/chat", "names a loopback host"),
+            ("TORVYN_VIDEO_URL", "https://0.0.0.0/", "names a loopback host"),
+            ("TORVYN_GAME_SITE", "https://[::1]/", "names a loopback host"),
+            ("TORVYN_STUDIO_SITE", "https://[0:0:0:0:0:0:0:1]:8443/", "names a loopback host"),
+            ("TORVYN_VIDEO_URL", "https://[::ffff:127.0.0.1]/video", "names a loopback host"),
             ("TORVYN_CA_FILE", str(KEYS / "authority.pem"), "is for development only"),
         ]
         for name, value, complaint in cases:
@@ -46,6 +55,16 @@ class Release(unittest.TestCase):
                 outcome = release(**{name: value})
                 self.assertEqual(outcome.returncode, 1)
                 self.assertIn(f"release: {name} {complaint}", outcome.stderr)
+
+    def test_lets_a_host_elsewhere_past_the_loopback_check(self):
+        # A key that is refused later shows that the host got past the loopback check.
+        for host in ["203.0.113.7", "0xcb007107", "1.127.0.0", "localhost.example"]:
+            with self.subTest(host=host):
+                outcome = release(
+                    TORVYN_GAME_SITE=f"https://{host}/", TORVYN_SIGNING_PUBLIC_KEY="c2hvcnQ=")
+                self.assertEqual(outcome.returncode, 1)
+                self.assertIn(
+                    "release: TORVYN_SIGNING_PUBLIC_KEY must be 32 bytes in Base64", outcome.stderr)
 
     def test_builds_for_the_studio_with_nothing_of_development_inside(self):
         outcome = release()
