@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include <fmt/format.h>
 
@@ -167,6 +168,47 @@ void bench_rate_limit(const Workshop& shop, Report& report) {
         "install limited to 20 MB/s, deviation", std::abs(rate / limit - 1) * 100, 5, "%");
 }
 
+/// Ends the install on the spot as it begins to place the files, when they all wait in staging.
+void kill_as_placing_begins(const Workshop& shop) {
+    measure_in_child([&] {
+        test::FaultyFiles files;
+        files.hook = [](std::string_view operation, const Path& path) {
+            if (operation == "open" && path.filename() == "installed.json.partial") {
+                std::_Exit(EXIT_SUCCESS);
+            }
+            return IoResult<void>();
+        };
+        run_install_task(shop.make_request(), {.files = files}).ignore();
+        return false;
+    });
+}
+
+void bench_interrupted_update(const Workshop& shop, Report& report) {
+    const auto publish_files = [&](int seed) {
+        shop.prepare(fmt::format(
+            "mkdir release; cd release; {} | split -b 10K -a 4 -d --additional-suffix=.exe",
+            random_bytes(4'000 * 10 * KIB, seed)));
+        return shop.publish();
+    };
+    publish_files(7);
+    measure_install(shop);
+    const Manifest update = publish_files(8);
+    kill_as_placing_begins(shop);
+
+    const Fetches before = shop.count_fetches(update);
+    const Cost resume = measure_cost([&] {
+        return run_install_task(shop.make_request()).has_value();
+    });
+    const Fetches after = shop.count_fetches(update);
+    Report::note("update of 4,000 files killed as it places, fetched",
+                 static_cast<double>(before.bytes) / 1e6, "MB");
+    Report::note("its resume", resume.seconds, "s");
+    Report::note(
+        "its resume, fetched again", static_cast<double>(after.bytes - before.bytes) / 1e6, "MB");
+    report.at_most("its resume, objects requested again",
+                   static_cast<double>(after.requests - before.requests), 0, "requests");
+}
+
 int run() {
     const Workshop shop;
     Report report;
@@ -177,6 +219,7 @@ int run() {
     bench_small_files(shop, report);
     bench_unchanged_check(shop, report);
     bench_rate_limit(shop, report);
+    bench_interrupted_update(shop, report);
     return report.exit_code();
 }
 

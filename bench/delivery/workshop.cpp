@@ -1,5 +1,7 @@
 #include "workshop.h"
 
+#include <unordered_map>
+
 #include "api/manifest_request.h"
 #include "api/session.h"
 #include "base/text.h"
@@ -13,7 +15,7 @@ namespace {
 
 /// The server is told to end with this program, however that ends.
 constexpr const char* SERVE_SCRIPT =
-    R"(exec setpriv --pdeathsig KILL "$1" serve store --port=0 > server.txt)";
+    R"(exec setpriv --pdeathsig KILL "$1" serve store --port=0 --log=requests.log > server.txt)";
 
 Command make_shell_command(const Path& folder, const std::string& script,
                            const std::vector<std::string>& arguments) {
@@ -27,6 +29,25 @@ bool run_script(const Path& folder, const std::string& script,
                 const std::vector<std::string>& arguments = {}) {
     const auto shell = start_process(make_shell_command(folder, script, arguments));
     return shell && (*shell)->wait() == 0;
+}
+
+/// The size of every object of the release, by its name.
+std::unordered_map<std::string, std::uint64_t> list_object_sizes(const Manifest& manifest) {
+    std::unordered_map<std::string, std::uint64_t> sizes;
+    for (const FileEntry& file : manifest.files) {
+        sizes.emplace(file.sha256, file.size);
+        for (const Patch& patch : file.patches) {
+            sizes.emplace(patch.sha256, patch.size);
+        }
+    }
+    return sizes;
+}
+
+/// A range such as "bytes=0-1023" asks for its two ends and what lies between them.
+std::uint64_t measure_range(std::string_view range) {
+    const auto ends = split(range.substr(range.find('=') + 1), "-");
+    return parse_integer<std::uint64_t>(ends.at(1)).value() -
+           parse_integer<std::uint64_t>(ends.at(0)).value() + 1;
 }
 
 } // namespace
@@ -74,6 +95,21 @@ Manifest Workshop::publish() const {
     prepare("rm -r release; sync -f .");
     const InstallRequest request = make_request();
     return request_manifest(request.api_client, token_, request.game_id).value();
+}
+
+Fetches Workshop::count_fetches(const Manifest& manifest) const {
+    const auto sizes = list_object_sizes(manifest);
+    const std::string log = system_files().read(folder_ / "requests.log").value_or("");
+    Fetches fetches;
+    for (const std::string_view line : split(log, "\n")) {
+        const auto words = split_words(line);
+        if (words.size() != 3 || !words[1].starts_with("/objects/")) continue;
+        const auto size = sizes.find(std::string(words[1].substr(words[1].rfind('/') + 1)));
+        if (size == sizes.end()) continue;
+        ++fetches.requests;
+        fetches.bytes += words[2] == "-" ? size->second : measure_range(words[2]);
+    }
+    return fetches;
 }
 
 InstallRequest Workshop::make_request() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,12 @@ namespace torvyn::bench {
 struct Cost {
     double seconds = 0;
     double peak_mib = 0;
+};
+
+/// The object requests that the studio has answered, and the bytes that they asked for.
+struct Fetches {
+    std::size_t requests = 0;
+    std::uint64_t bytes = 0;
 };
 
 /// Of `work` in a process of its own. Stops the program when `work` gives false.
@@ -41,6 +48,9 @@ public:
 
     /// A request with a client of its own, which has no connection yet.
     InstallRequest make_request() const;
+
+    /// The requests for the release's objects since the workshop opened.
+    Fetches count_fetches(const Manifest& manifest) const;
 
 private:
     Path folder_;

@@ -19,34 +19,49 @@ constexpr std::size_t MAX_FINAL_HASHES = 4;
 constexpr std::uint64_t DOWNLOAD_RESERVE = 64 * MIB;
 constexpr Duration REPORT_INTERVAL = 200ms;
 
+/// A chunked object that is not yet known to be whole, and where its final hash goes on from.
+struct PendingProof {
+    /// In the job list.
+    std::size_t index = 0;
+    const ObjectJob* job = nullptr;
+    Sha256 head_hash;
+    std::uint64_t hashed_bytes = 0;
+};
+
 /// What a step has left to do, given what the staging folder holds.
 struct Backlog {
     std::vector<ChunkRef> chunks;
+    /// In list order.
+    std::vector<PendingProof> proofs;
     std::uint64_t total_bytes = 0;
     std::uint64_t present_bytes = 0;
     /// The part of the total for which the volume has set nothing aside yet.
     std::uint64_t unallocated_bytes = 0;
 };
 
-DownloadResult<void> add_to_backlog(const InstallPass& pass, const ObjectJob& job,
-                                    Backlog& backlog) {
+DownloadResult<void> add_to_backlog(const InstallPass& pass, std::size_t index,
+                                    const ObjectJob& job, Backlog& backlog) {
     FileSystem& files = pass.machine.files;
     const Path object = object_path(pass.folder, job.name);
-    std::set<std::uint64_t> verified_chunks;
+    TRY(discard_link(object, files));
+    StagedObject staged = TRY(find_staged_object(pass, job));
+    backlog.total_bytes += job.size;
+    if (staged.is_whole) {
+        backlog.present_bytes += job.size;
+        return {};
+    }
+
     std::uint64_t allocated = 0;
     if (job.is_chunked()) {
-        TRY(discard_link(object, files));
-        verified_chunks = TRY(resume_chunks(pass, job));
-        if (verified_chunks.empty()) files.remove_file(sidecar_path(object)).ignore();
+        if (staged.chunks.empty()) files.remove_file(sidecar_path(object)).ignore();
         allocated = files.measure_allocation(object).value_or(0);
+        backlog.proofs.push_back({index, &job, std::move(staged.head_hash), staged.hashed_bytes});
     } else {
         files.remove_file(object).ignore();
     }
-
-    backlog.total_bytes += job.size;
     backlog.unallocated_bytes += job.size - std::min(allocated, job.size);
     for (const ChunkRef& chunk : list_chunks(job, pass.manifest.chunk_size)) {
-        if (verified_chunks.contains(chunk.index)) {
+        if (staged.chunks.contains(chunk.index)) {
             backlog.present_bytes += chunk.length;
         } else {
             backlog.chunks.push_back(chunk);
@@ -88,7 +103,7 @@ void run_progress_ticker(const DownloadContext& context, TransferProgress progre
 }
 
 DownloadResult<void> fetch_backlog(const InstallPass& pass, const Connection& connection,
-                                   Backlog backlog, std::size_t object_count) {
+                                   Backlog& backlog, std::size_t object_count) {
     const TransferProgress progress{
         .done = backlog.present_bytes,
         .total = backlog.total_bytes,
@@ -114,26 +129,30 @@ DownloadResult<void> fetch_backlog(const InstallPass& pass, const Connection& co
     return queue.result();
 }
 
-DownloadResult<void> prove_object(const InstallPass& pass, const ObjectJob& job) {
-    const Path object = object_path(pass.folder, job.name);
-    if (TRY(hash_file(object, pass.control, pass.machine.files)) == job.name) return {};
-    remove_object(object, pass.machine.files);
+DownloadResult<void> finish_proof(const InstallPass& pass, PendingProof& proof) {
+    FileSystem& files = pass.machine.files;
+    const Path object = object_path(pass.folder, proof.job->name);
+    const auto file = TRY(files.open(object, OpenMode::Read).map_error(map_io_error));
+    TRY(file->seek(proof.hashed_bytes).map_error(map_io_error));
+    TRY(add_rest_of_file(*file, proof.head_hash, pass.control));
+    if (proof.head_hash.finish() == proof.job->name) return {};
+    remove_object(object, files);
     return fail(DownloadError{DownloadError::Kind::Corrupt});
 }
 
 /// Hashes a few objects side by side, but reports and judges them in order. An object that
-/// travelled whole was proved by its request.
-DownloadResult<void>
-prove_chunked_objects(const InstallPass& pass, const std::vector<ObjectJob>& jobs) {
+/// travelled whole was proved by its request, and one that the staging folder held whole by
+/// `find_staged_object`.
+DownloadResult<void> finish_proofs(const InstallPass& pass, std::vector<PendingProof>& proofs,
+                                   std::size_t job_count) {
     std::deque<std::future<DownloadResult<void>>> running;
-    auto next = jobs.begin();
-    for (std::size_t index = 0; index < jobs.size(); ++index) {
-        if (!jobs[index].is_chunked()) continue;
-        pass.report(count_items(TransferPhase::Verifying, index, jobs.size()));
-        for (; next != jobs.end() && running.size() < MAX_FINAL_HASHES; ++next) {
-            if (!next->is_chunked()) continue;
-            running.push_back(std::async(
-                std::launch::async, [&pass, next] { return prove_object(pass, *next); }));
+    auto next = proofs.begin();
+    for (const PendingProof& proof : proofs) {
+        pass.report(count_items(TransferPhase::Verifying, proof.index, job_count));
+        for (; next != proofs.end() && running.size() < MAX_FINAL_HASHES; ++next) {
+            running.push_back(std::async(std::launch::async, [&pass, &pending = *next] {
+                return finish_proof(pass, pending);
+            }));
         }
         TRY(running.front().get());
         running.pop_front();
@@ -146,16 +165,16 @@ prove_chunked_objects(const InstallPass& pass, const std::vector<ObjectJob>& job
 DownloadResult<void> download_objects(const InstallPass& pass, const std::vector<ObjectJob>& jobs,
                                       const Connection& connection, std::uint64_t extra_bytes) {
     Backlog backlog;
-    for (const ObjectJob& job : jobs) {
+    for (std::size_t index = 0; index < jobs.size(); ++index) {
         TRY(pass.control.check());
-        TRY(add_to_backlog(pass, job, backlog));
+        TRY(add_to_backlog(pass, index, jobs[index], backlog));
     }
     TRY(check_free_space(pass, backlog.unallocated_bytes + extra_bytes));
-    for (const ObjectJob& job : jobs) {
-        if (job.is_chunked()) TRY(give_full_length(pass, job));
+    for (const PendingProof& proof : backlog.proofs) {
+        TRY(give_full_length(pass, *proof.job));
     }
-    TRY(fetch_backlog(pass, connection, std::move(backlog), jobs.size()));
-    return prove_chunked_objects(pass, jobs);
+    TRY(fetch_backlog(pass, connection, backlog, jobs.size()));
+    return finish_proofs(pass, backlog.proofs, jobs.size());
 }
 
 } // namespace torvyn

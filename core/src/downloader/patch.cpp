@@ -73,13 +73,16 @@ DownloadResult<bool> apply_patch(const InstallPass& pass, const FileEntry& file,
                                        : decode_patch(pass, {}, object, output, file));
     // Work that was cut short says nothing about the patch, which the next run can still use.
     TRY(pass.control.check());
-    remove_object(object, files);
     if (!usable) {
+        remove_object(object, files);
         files.remove_file(output).ignore();
         return false;
     }
+    // The patch goes only once the file it made has its name, so that a run that ends in between
+    // leaves one of the two for the next.
     TRY(retry_while_locked(
         [&] { return files.move(output, rebuilt); }, pass.machine, pass.control));
+    remove_object(object, files);
     return true;
 }
 

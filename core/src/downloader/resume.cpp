@@ -24,10 +24,79 @@ std::set<std::uint64_t> read_sidecar(const Path& sidecar, FileSystem& files) {
     return listed;
 }
 
-bool holds_chunk(File& object, const ChunkRef& chunk, const TransferControl& control) {
-    if (!object.seek(chunk.offset)) return false;
-    const auto digest = hash_next_bytes(object, chunk.length, control);
-    return digest && *digest == chunk.sha256();
+/// Walks the object's chunks in order and proves those that `is_listed` names. The head hash
+/// takes in the bytes of the proved chunks for as long as they follow each other from the start.
+class ChunkProver {
+public:
+    ChunkProver(const InstallPass& pass, File& object) : pass_(pass), object_(object) {}
+
+    /// Proves the chunk and adds it to `staged` when it is right.
+    DownloadResult<bool> prove(const ChunkRef& chunk, StagedObject& staged) {
+        const bool extends_head = head_is_open_ && staged.hashed_bytes == chunk.offset;
+        Sha256 hash;
+        std::uint64_t count = 0;
+        if (object_.seek(chunk.offset)) {
+            count = TRY(read_next_bytes(object_, chunk.length, pass_.control, [&](auto bytes) {
+                hash.add(bytes);
+                if (extends_head) staged.head_hash.add(bytes);
+            }));
+        }
+        const bool is_right = count == chunk.length && hash.finish() == chunk.sha256();
+        if (is_right) {
+            staged.chunks.insert(chunk.index);
+            if (extends_head) staged.hashed_bytes += chunk.length;
+        } else if (extends_head) {
+            // The head hash has taken in wrong bytes, so the final hash must start afresh.
+            staged.head_hash = Sha256();
+            staged.hashed_bytes = 0;
+            head_is_open_ = false;
+        }
+        return is_right;
+    }
+
+private:
+    const InstallPass& pass_;
+    File& object_;
+    bool head_is_open_ = true;
+};
+
+/// Settles whether the proved head is the whole object.
+StagedObject finish_head(const ObjectJob& job, StagedObject staged) {
+    if (staged.hashed_bytes != job.size) return staged;
+    staged.is_whole = staged.head_hash.finish() == job.name;
+    if (!staged.is_whole) {
+        // The chunks are right but do not add up to the object: the final hash will say so.
+        staged.head_hash = Sha256();
+        staged.hashed_bytes = 0;
+    }
+    return staged;
+}
+
+DownloadResult<StagedObject>
+find_whole_object(const InstallPass& pass, const ObjectJob& job, File& object) {
+    StagedObject staged;
+    ChunkProver prover(pass, object);
+    for (const ChunkRef& chunk : list_chunks(job, pass.manifest.chunk_size)) {
+        if (!TRY(prover.prove(chunk, staged))) return StagedObject();
+    }
+    if (!job.is_chunked()) {
+        // Its one chunk is the object itself.
+        staged.is_whole = true;
+        return staged;
+    }
+    staged = finish_head(job, std::move(staged));
+    return staged.is_whole ? std::move(staged) : StagedObject();
+}
+
+DownloadResult<StagedObject>
+find_listed_chunks(const InstallPass& pass, const ObjectJob& job, File& object,
+                   const std::set<std::uint64_t>& listed) {
+    StagedObject staged;
+    ChunkProver prover(pass, object);
+    for (const ChunkRef& chunk : list_chunks(job, pass.manifest.chunk_size)) {
+        if (listed.contains(chunk.index)) TRY(prover.prove(chunk, staged));
+    }
+    return finish_head(job, std::move(staged));
 }
 
 } // namespace
@@ -38,22 +107,19 @@ DownloadResult<void> record_chunk(const InstallPass& pass, const ChunkRef& chunk
     return sidecar->write(fmt::format("{}\n", chunk.index)).map_error(map_io_error);
 }
 
-DownloadResult<std::set<std::uint64_t>>
-resume_chunks(const InstallPass& pass, const ObjectJob& job) {
+DownloadResult<StagedObject> find_staged_object(const InstallPass& pass, const ObjectJob& job) {
     FileSystem& files = pass.machine.files;
     const Path path = object_path(pass.folder, job.name);
-    std::set<std::uint64_t> verified_chunks;
+    const auto status = examine_plain_file(path, files);
+    if (!status) return StagedObject();
     const auto object = files.open(path, OpenMode::Read);
-    if (!object) return verified_chunks;
+    if (!object) return StagedObject();
 
-    const auto listed = read_sidecar(sidecar_path(path), files);
-    for (const ChunkRef& chunk : list_chunks(job, pass.manifest.chunk_size)) {
-        if (!listed.contains(chunk.index)) continue;
-        if (holds_chunk(**object, chunk, pass.control)) verified_chunks.insert(chunk.index);
-        // A hash that was cut short must not pass for a bad chunk, or the sidecar would be lost.
-        TRY(pass.control.check());
-    }
-    return verified_chunks;
+    const auto listed = job.is_chunked() ? read_sidecar(sidecar_path(path), files)
+                                         : std::set<std::uint64_t>();
+    if (!listed.empty()) return find_listed_chunks(pass, job, **object, listed);
+    if (status->size != job.size) return StagedObject();
+    return find_whole_object(pass, job, **object);
 }
 
 } // namespace torvyn

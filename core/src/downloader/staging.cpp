@@ -28,6 +28,14 @@ ObjectJob make_job(const auto& object, const Manifest& manifest) {
     return new_object_job(object.sha256, object.size, object.chunks, manifest.chunk_size);
 }
 
+/// A file that an earlier run fetched or rebuilt waits under its own name, and needs no patch. The
+/// download proves its bytes.
+bool waits_in_staging(const InstallPass& pass, const FileEntry& file) {
+    const Path object = object_path(pass.folder, file.sha256);
+    const auto status = examine_plain_file(object, pass.machine.files);
+    return status && status->size == file.size;
+}
+
 DownloadResult<DownloadPlan> plan_download(const InstallPass& pass, const NeededFiles& needed) {
     std::unordered_set<std::string_view> object_names;
     NeededFiles distinct;
@@ -39,6 +47,10 @@ DownloadResult<DownloadPlan> plan_download(const InstallPass& pass, const Needed
     DownloadPlan plan;
     for (const FileEntry* file : distinct) {
         TRY(pass.control.check());
+        if (waits_in_staging(pass, *file)) {
+            plan.jobs.push_back(make_job(*file, pass.manifest));
+            continue;
+        }
         const Patch* patch = choose_patch(*file, TRY(base_file_hash(pass, *file, index)));
         // A patch is deleted once it is used, so its object must serve nothing else.
         if (patch != nullptr && file->size <= MAX_PATCHED_BYTES &&

@@ -159,10 +159,43 @@ TEST_F(Download, ResumesOnlyChunksThatAreListedAndStillRight) {
     EXPECT_EQ(download(), std::nullopt);
     EXPECT_THAT(list_fetches(), IsEmpty());
 
+    write_file(object, make_edited(bytes));
     write_file(sidecar_path(object), "0\n\xFF\n");
     EXPECT_EQ(download(), std::nullopt);
     EXPECT_THAT(list_fetches(), SizeIs(5));
     EXPECT_THAT(read_file(sidecar_path(object)), SizeIs(10));
+}
+
+TEST_F(Download, TakesWhatTheStagingFolderHoldsWholeWithoutAskingAgain) {
+    // An object that travels whole, and a chunked one with every chunk listed or with no list,
+    // as a file that a patch rebuilt has.
+    const std::pair<std::size_t, std::optional<std::string>> rows[] = {
+        {MIB, std::nullopt}, {3 * MIB, "0\n1\n2\n"}, {3 * MIB, std::nullopt}};
+    for (int row = 0; const auto& [size, sidecar] : rows) {
+        SCOPED_TRACE(row++);
+        offer(size);
+        write_file(object, bytes);
+        if (sidecar) write_file(sidecar_path(object), *sidecar);
+        int opened = 0;
+        files.hook = [&](std::string_view operation, const Path& path) {
+            if (operation == "open" && path == object) ++opened;
+            return IoResult<void>();
+        };
+        reports.set({});
+        EXPECT_EQ(download(), std::nullopt);
+        files.hook = nullptr;
+        EXPECT_THAT(list_fetches(), IsEmpty());
+        EXPECT_EQ(opened, 1);
+        EXPECT_THAT(reports.get(),
+                    ElementsAre(TransferProgress{size, size, 0, 1, TransferPhase::Downloading}));
+        EXPECT_TRUE(is_staged());
+
+        write_file(object, make_edited(bytes));
+        write_file(sidecar_path(object), "");
+        EXPECT_EQ(download(), std::nullopt);
+        EXPECT_THAT(list_fetches(), SizeIs(size / MIB));
+        EXPECT_TRUE(is_staged());
+    }
 }
 
 TEST_F(Download, KeepsTheSidecarWhenPausedWhileProvingIt) {
@@ -228,7 +261,7 @@ TEST_F(Download, SharesOneRateLimitThatCountsFromTheFirstRequest) {
         return IoResult<void>();
     };
     for (const auto& [limit, longest] : {std::pair{2 * MIB, 1500ms}, std::pair{MIB, 2000ms}}) {
-        write_file(sidecar_path(object), "");
+        remove_object(object, files);
         rate_limit = limit;
         EXPECT_EQ(download(), std::nullopt);
         ASSERT_THAT(waits.get(), testing::Not(IsEmpty()));

@@ -174,10 +174,11 @@ TEST_F(InstallTask, LeavesTheGameAsItWasWhenTheUpdateCannotBeFetched) {
     const std::string patch = publish_update().file("game.exe").patches.at(0).sha256;
 
     constexpr const char* corrupted = "Downloaded data was corrupted; retry to repair.";
+    // The last leaves every byte of the patch behind, which proves it for the next run.
     const std::pair<studio::Fault, std::string> cases[] = {
         {{.corrupt_at = 3}, corrupted},
-        {{.overrun = 1}, corrupted},
         {{.cut_after = 3}, "Check your connection and retry."},
+        {{.overrun = 1}, corrupted},
     };
     for (const auto& [fault, text] : cases) {
         server.add_fault(patch, fault, {.times = 3});

@@ -1,7 +1,8 @@
-// dying_install SITE TOKEN FOLDER N
+// dying_install SITE TOKEN FOLDER N [PATH_ENDING]
 //
 // Runs the install task and ends the process on the spot, with exit code 9, in place of the Nth
-// file operation that could change the disk. It exits with 0 when the task succeeds before that.
+// file operation that could change the disk, counting only those on paths whose text ends in
+// PATH_ENDING when it is given. It exits with 0 when the task succeeds before that.
 
 #include <cstdlib>
 
@@ -14,13 +15,14 @@
 int main() {
     using namespace torvyn;
     const auto arguments = get_command_line_arguments();
-    if (arguments.size() != 5) return EXIT_FAILURE;
+    if (arguments.size() != 5 && arguments.size() != 6) return EXIT_FAILURE;
 
     std::atomic<int> left = parse_integer<int>(arguments[4]).value_or(0);
+    const std::string path_ending = arguments.size() == 6 ? arguments[5] : "";
     test::FaultyFiles files;
-    files.hook = [&](std::string_view operation, const Path&) {
+    files.hook = [&](std::string_view operation, const Path& path) {
         const bool only_looks = operation == "read" || operation.starts_with("examine");
-        if (!only_looks && left-- == 0) std::_Exit(9);
+        if (!only_looks && to_text(path).ends_with(path_ending) && left-- == 0) std::_Exit(9);
         return IoResult<void>();
     };
     const InstallRequest request{
