@@ -1,6 +1,7 @@
 #include "downloader/place.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/text.h"
 #include "downloader/install_folder.h"
@@ -9,6 +10,19 @@
 
 namespace torvyn {
 namespace {
+
+/// The old rows stay and the release's join them, so that a run after an interruption knows what
+/// may stand in the folder, and deletes what its own release does not list.
+void add_release_rows(Installed& unfinished, const Manifest& manifest) {
+    std::unordered_set<std::string> keys;
+    for (const InstalledFile& row : unfinished.files) {
+        keys.insert(make_path_key(row.path));
+    }
+    for (const FileEntry& file : manifest.files) {
+        if (!keys.insert(make_path_key(file.path)).second) continue;
+        unfinished.files.push_back({.path = file.path, .size = file.size, .sha256 = file.sha256});
+    }
+}
 
 /// Makes the folders above the file's place, and refuses a place that holds anything but a file.
 DownloadResult<Path> prepare_target(const InstallPass& pass, const FileEntry& file) {
@@ -84,12 +98,12 @@ DownloadResult<Installed> place_files(const InstallPass& pass, const NeededFiles
     if (is_process_running_in(pass.folder)) return fail(make_io_error("game running"));
     TRY(ensure_install_folder(pass.folder, files));
 
-    // The old rows stay, so that a run after an interruption still knows what is stale.
-    Installed old_record = read_installed(pass.folder, files).value_or(Installed());
-    old_record.complete = false;
-    TRY(write_installed(pass.folder, old_record, pass.machine));
+    Installed unfinished = read_installed(pass.folder, files).value_or(Installed());
+    unfinished.complete = false;
+    add_release_rows(unfinished, pass.manifest);
+    TRY(write_installed(pass.folder, unfinished, pass.machine));
 
-    const Leftovers leftovers(pass, old_record);
+    const Leftovers leftovers(pass, unfinished);
     leftovers.clear_the_way();
     TRY(place_needed_files(pass, needed));
     leftovers.remove_stale_files();

@@ -8,7 +8,7 @@ namespace {
 class Interruption : public DeliveryTest {
 protected:
     void SetUp() override {
-        publish(old_game);
+        old_version = publish(old_game).version;
         request.install_path = home / "original";
         request.control = control;
         ASSERT_TRUE(run_install_task(request));
@@ -42,6 +42,18 @@ protected:
         EXPECT_EQ(read_complete_installed(folder).value_or(Installed()).version, "2.0.0");
     }
 
+    /// Runs the install in a process of its own that dies at the first change of a path with that
+    /// ending.
+    void die_at(std::string path_ending) {
+        const auto launcher = start_process({
+            .program = find_helper_program("dying_install"),
+            .arguments = {server.url(), server.token(), to_text(folder), "0", path_ending},
+        });
+        ASSERT_TRUE(launcher);
+        EXPECT_EQ((*launcher)->wait().value(), 9);
+    }
+
+    std::string old_version;
     const Tree old_game = {{"game.exe", make_random_bytes(3000)}, {"same", "same"}, {"stale", "x"}};
     const Tree new_game = {
         {"game.exe", make_edited(old_game.at("game.exe"))},
@@ -87,6 +99,61 @@ TEST_F(Interruption, ByTheDeathOfTheProcessIsSurvived) {
         EXPECT_TRUE(read_game_files() == new_game);
     }
     EXPECT_GT(fatal, 20);
+}
+
+TEST_F(Interruption, ThatComesOnceEveryObjectIsStagedFetchesNoneAgain) {
+    // The patch is rebuilt into a ".partial" file, and placing begins with
+    // "installed.json.partial".
+    const std::function<void()> interruptions[] = {
+        [&] { die_at(".partial"); },
+        [&] { die_at("installed.json.partial"); },
+        [&] {
+            files.hook = [&](std::string_view operation, const Path& path) {
+                if (operation == "open" && to_text(path).ends_with(".partial")) control->pause();
+                return IoResult<void>();
+            };
+            EXPECT_EQ(install(), "paused");
+        },
+        [&] {
+            files.hook = [&](std::string_view operation, const Path& path) {
+                const bool is_placing = operation == "move" &&
+                                        !is_within(path, staging_dir(folder));
+                return is_placing ? fault(IoErrorKind::DiskFull) : IoResult<void>();
+            };
+            EXPECT_EQ(install(), install_error_hint(DownloadError{Kind::DiskFull}));
+        },
+    };
+    for (int row = 0; const auto& interrupt : interruptions) {
+        SCOPED_TRACE(row++);
+        restore_old_game();
+        control = std::make_shared<TransferControl>();
+        interrupt();
+        EXPECT_EQ(read_installed(folder).value_or(Installed()).version, old_version);
+        EXPECT_FALSE(server.requests("/objects/").empty());
+
+        files.hook = nullptr;
+        control = std::make_shared<TransferControl>();
+        server.clear_requests();
+        EXPECT_THAT(install(), testing::AnyOf("Installed", "Updated"));
+        EXPECT_THAT(list_fetches(), testing::IsEmpty());
+        EXPECT_TRUE(read_game_files() == new_game);
+    }
+}
+
+TEST_F(Interruption, OfAnUpdateLeavesNoFileOfItWhenTheOldReleaseComesBack) {
+    restore_old_game();
+    int records = 0;
+    files.hook = [&](std::string_view operation, const Path& path) {
+        const bool is_record = operation == "open" && path.filename() == "installed.json.partial";
+        return is_record && ++records == 2 ? fault(IoErrorKind::Other) : IoResult<void>();
+    };
+    EXPECT_NE(install(), "Updated");
+    EXPECT_TRUE(std::ranges::includes(read_game_files(), new_game));
+
+    files.hook = nullptr;
+    publish(old_game, {.version = "3.0.0"});
+    EXPECT_EQ(install(), "Installed");
+    EXPECT_TRUE(read_game_files() == old_game);
 }
 
 } // namespace
