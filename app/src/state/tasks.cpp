@@ -10,7 +10,7 @@ Task task_sign_in(const ApiClient& api, const std::string& email, const std::str
                   bool remember) {
     return Task::run(
         [=] { return Message::SignInFinished{sign_in(api, email, password, remember)}; },
-        Message::SignInFinished{fail("Sign-in failed. Try again.")});
+        Message::SignInFinished{fail(describe_sign_in_failure(make_unusable_reply_error()))});
 }
 
 Task task_check_session(const ApiClient& api, const std::string& token) {

@@ -7,16 +7,6 @@
 namespace torvyn {
 namespace {
 
-std::string describe_sign_in_failure(const ApiError& error) {
-    if (error.demands_client_update()) return "Update Torvyn Client to sign in.";
-    switch (error.status) {
-        case 0: return "Cannot reach the account service. Check your connection and try again.";
-        case 401: return "Incorrect email or password.";
-        case 429: return "Too many attempts. Try again in a moment.";
-        default: return "Sign-in failed. Check your details and try again.";
-    }
-}
-
 ApiResult<SignedIn> request_session(const ApiClient& client, json::Object credentials) {
     const auto reply = TRY(post_json(client, "login", std::nullopt, std::move(credentials)));
     return read_sign_in_reply(reply);
@@ -28,6 +18,16 @@ ApiResult<Profile> request_profile(const ApiClient& client, std::string_view tok
 }
 
 } // namespace
+
+std::string describe_sign_in_failure(const ApiError& error) {
+    if (error.demands_client_update()) return "Update Torvyn Client to sign in.";
+    switch (error.status) {
+        case 0: return "Cannot reach the account service. Check your connection and try again.";
+        case 401: return "Incorrect email or password.";
+        case 429: return "Too many attempts. Try again in a moment.";
+        default: return "Sign-in failed. Check your details and try again.";
+    }
+}
 
 Result<SignedIn> sign_in(const ApiClient& client, std::string_view email, std::string_view password,
                          bool remember) {

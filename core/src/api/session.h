@@ -23,6 +23,9 @@ struct SignOutOutcome {
     bool confirmed = false;
 };
 
+/// What the player reads when signing in has failed.
+std::string describe_sign_in_failure(const ApiError& error);
+
 /// Fails with a text for the user.
 Result<SignedIn> sign_in(const ApiClient& client, std::string_view email, std::string_view password,
                          bool remember);
