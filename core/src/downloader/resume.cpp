@@ -24,11 +24,13 @@ std::set<std::uint64_t> read_sidecar(const Path& sidecar, FileSystem& files) {
     return listed;
 }
 
-/// Walks the object's chunks in order and proves those that `is_listed` names. The head hash
-/// takes in the bytes of the proved chunks for as long as they follow each other from the start.
+/// Proves chunks of one object, which come in order. The head hash takes in the bytes of the proved
+/// chunks for as long as they follow each other from the object's start.
 class ChunkProver {
 public:
-    ChunkProver(const InstallPass& pass, File& object) : pass_(pass), object_(object) {}
+    /// An object that travels whole is its one chunk, and needs no head hash beside that.
+    ChunkProver(const InstallPass& pass, const ObjectJob& job, File& object)
+        : pass_(pass), object_(object), head_is_open_(job.is_chunked()) {}
 
     /// Proves the chunk and adds it to `staged` when it is right.
     DownloadResult<bool> prove(const ChunkRef& chunk, StagedObject& staged) {
@@ -57,7 +59,7 @@ public:
 private:
     const InstallPass& pass_;
     File& object_;
-    bool head_is_open_ = true;
+    bool head_is_open_;
 };
 
 /// Settles whether the proved head is the whole object.
@@ -75,7 +77,7 @@ StagedObject finish_head(const ObjectJob& job, StagedObject staged) {
 DownloadResult<StagedObject>
 find_whole_object(const InstallPass& pass, const ObjectJob& job, File& object) {
     StagedObject staged;
-    ChunkProver prover(pass, object);
+    ChunkProver prover(pass, job, object);
     for (const ChunkRef& chunk : list_chunks(job, pass.manifest.chunk_size)) {
         if (!TRY(prover.prove(chunk, staged))) return StagedObject();
     }
@@ -92,7 +94,7 @@ DownloadResult<StagedObject>
 find_listed_chunks(const InstallPass& pass, const ObjectJob& job, File& object,
                    const std::set<std::uint64_t>& listed) {
     StagedObject staged;
-    ChunkProver prover(pass, object);
+    ChunkProver prover(pass, job, object);
     for (const ChunkRef& chunk : list_chunks(job, pass.manifest.chunk_size)) {
         if (listed.contains(chunk.index)) TRY(prover.prove(chunk, staged));
     }
