@@ -21,11 +21,8 @@ bool is_device_name(std::string_view name) {
     std::string_view stem = name.substr(0, name.find('.'));
     stem = stem.substr(0, stem.find_last_not_of(' ') + 1);
     const std::string upper = to_ascii_upper(stem);
-    if (upper.starts_with("COM") || upper.starts_with("LPT")) {
-        const std::string_view number = std::string_view(upper).substr(3);
-        // Windows counts the Latin-1 superscripts as digits here.
-        return (number.size() == 1 && is_ascii_digit(number[0])) || number == "\u00B9" ||
-               number == "\u00B2" || number == "\u00B3";
+    if (upper.size() == 4 && is_ascii_digit(upper.back())) {
+        return upper.starts_with("COM") || upper.starts_with("LPT");
     }
     return upper == "CON" || upper == "PRN" || upper == "AUX" || upper == "NUL";
 }

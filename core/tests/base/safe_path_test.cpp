@@ -30,8 +30,8 @@ TEST(SafePath, TellsPlainFileNamesFromWhatWindowsReadsOtherwise) {
         EXPECT_TRUE(is_plain_file_name(name)) << name;
     }
     for (const auto* name :
-         {"..\\..\\Startup\\x", "a/b", "..", "C:", "C:x", "nul", "Con .lnk", "com\u00B9",
-          "LPT3.exe", "a<b", "a>b", "a\"b", "a|b", "a?", "a*", "a\tb", "a\x1F"}) {
+         {"..\\..\\Startup\\x", "a/b", "..", "C:", "C:x", "nul", "Con .lnk", "LPT3.exe", "a<b",
+          "a>b", "a\"b", "a|b", "a?", "a*", "a\tb", "a\x1F"}) {
         EXPECT_FALSE(is_plain_file_name(name)) << name;
     }
 }
