@@ -15,8 +15,6 @@
 namespace torvyn {
 namespace {
 
-constexpr auto UPDATE_DOWNLOAD_TIMEOUT = std::chrono::seconds(300);
-
 std::string describe_signature_error(SignatureError error) {
     switch (error) {
         case SignatureError::KeyEncoding: return "invalid updater public key";
@@ -40,8 +38,8 @@ Result<AvailableUpdate> settle_update(const UpdateRequest& request) {
     return fail("Update unavailable.");
 }
 
-Result<HttpResponse> request_build(const HttpClient& http, const std::string& url) {
-    auto response = TRY(http.send({.url = url, .timeout = UPDATE_DOWNLOAD_TIMEOUT})
+Result<HttpResponse> request_build(const UpdateRequest& request, const std::string& url) {
+    auto response = TRY(request.http.send({.url = url, .idle_limit = request.stall_limit})
                             .or_fail("network error downloading update"));
     if (response.is_error()) return fail("update server rejected download");
     return response;
@@ -84,7 +82,7 @@ Result<DownloadedUpdate> download_and_prove(const UpdateRequest& request,
     const std::uint64_t listed_size = artifact.size.value_or(0);
     progress.set({.total = listed_size, .stage = UpdateStage::Downloading});
 
-    auto response = TRY(request_build(request.http, artifact.url));
+    auto response = TRY(request_build(request, artifact.url));
     progress.set({.total = response.content_length().value_or(listed_size),
                   .stage = UpdateStage::Downloading});
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "base/clock.h"
 #include "base/guarded.h"
 #include "base/path.h"
 #include "base/result.h"
@@ -36,6 +38,10 @@ struct DownloadedUpdate {
     std::string version;
 };
 
+/// A build comes down for as long as its bytes keep coming, however slow the line. It counts as
+/// broken off after this long without a byte of its head or body.
+constexpr Duration UPDATE_DOWNLOAD_TIMEOUT = std::chrono::seconds(300);
+
 struct UpdateRequest {
     HttpClient http;
     /// The https root of the account service's host.
@@ -43,6 +49,7 @@ struct UpdateRequest {
     /// Without one, or when it is older than `required_version`, the feed is asked again.
     std::optional<AvailableUpdate> pending;
     std::optional<std::string> required_version;
+    Duration stall_limit = UPDATE_DOWNLOAD_TIMEOUT;
 };
 
 /// Streams the build into the updates folder. It gets its final name only once it is proved.

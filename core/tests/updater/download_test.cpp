@@ -19,7 +19,8 @@ protected:
 
     Result<DownloadedUpdate> download(std::optional<AvailableUpdate> pending,
                                       std::optional<std::string> required = {}) {
-        const UpdateRequest request{http, server.url(), std::move(pending), std::move(required)};
+        const UpdateRequest request{
+            http, server.url(), std::move(pending), std::move(required), stall_limit};
         return download_client_update(request, progress, files);
     }
 
@@ -32,6 +33,7 @@ protected:
     HttpClient http;
     Guarded<UpdateProgress> progress;
     FaultyFiles files;
+    Duration stall_limit = UPDATE_DOWNLOAD_TIMEOUT;
 };
 
 TEST_F(UpdateDownload, KeepsAProvedBuildUnderItsVersion) {
@@ -81,6 +83,34 @@ TEST_F(UpdateDownload, NamesWhatWentWrongOnTheWay) {
         server.add_fault(build.address, fault);
         EXPECT_EQ(download({}).error(), text);
         EXPECT_FALSE(read_updates().contains("TorvynClient-9.0.0.exe"));
+    }
+}
+
+TEST_F(UpdateDownload, FinishesOnASlowLineAndGivesUpOnlyWhenNothingComes) {
+    // 300,000 bytes at 100 KiB/s take about 3 s, in pieces an eighth of a second apart.
+    studio::Server slow(server.store(), {.rate_limit = 100 * KIB});
+    ASSERT_TRUE(slow.start());
+    AvailableUpdate update = offer();
+    update.artifact.url = replace_all(update.artifact.url, server.url(), slow.url());
+    ASSERT_TRUE(update.artifact.url.starts_with(slow.url()));
+    stall_limit = std::chrono::seconds(1);
+
+    const Instant start = Clock::now();
+    const auto downloaded = download(update);
+    ASSERT_TRUE(downloaded) << downloaded.error();
+    EXPECT_GT(Clock::now() - start, std::chrono::seconds(2));
+    EXPECT_TRUE(read_updates() == (Tree{{"TorvynClient-9.0.0.exe", bytes}}));
+
+    const std::pair<studio::Fault, std::string_view> stalls[] = {
+        {{.stall = true}, "network error downloading update"},
+        {{.stall_after = 100'000}, "interrupted update download"},
+    };
+    for (const auto& [fault, text] : stalls) {
+        server.clear_faults();
+        server.add_fault(build.address, fault);
+        const Instant stalled_at = Clock::now();
+        EXPECT_EQ(download({}).error(), text);
+        EXPECT_LT(Clock::now() - stalled_at, std::chrono::seconds(10));
     }
 }
 
