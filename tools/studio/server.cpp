@@ -21,17 +21,23 @@ std::string_view name_certificate(Certificate certificate) {
     return certificate == Certificate::Untrusted ? "untrusted" : "wrong-host";
 }
 
-/// One line of limited speed that all downloads share.
+/// One line of limited speed that all replies share.
 class Throttle {
 public:
     explicit Throttle(std::uint64_t bytes_per_second) : bytes_per_second_(bytes_per_second) {}
 
+    /// A body trickles in pieces at most an eighth of a second apart, as on a slow line.
     Reply slow_down(Reply reply) {
         if (bytes_per_second_ == 0) return reply;
         reply.write_body = [this, write_body = std::move(reply.write_body)](const Send& send) {
             return write_body([&](std::string_view piece) {
-                std::this_thread::sleep_until(book(piece.size()));
-                return send(piece);
+                const std::size_t most = std::max<std::uint64_t>(bytes_per_second_ / 8, 1);
+                for (; !piece.empty(); piece.remove_prefix(std::min(most, piece.size()))) {
+                    const std::string_view part = piece.substr(0, most);
+                    std::this_thread::sleep_until(book(part.size()));
+                    if (!send(part)) return false;
+                }
+                return true;
             });
         };
         return reply;
@@ -56,7 +62,7 @@ struct Server::Parts {
     Parts(Store store, ServerOptions given) : options(std::move(given)), site(std::move(store)) {}
 
     Reply route(const Request& request) {
-        if (request.method == "POST") return accounts.answer(request);
+        if (request.method == "POST") return throttle.slow_down(accounts.answer(request));
         return throttle.slow_down(site.answer(request));
     }
 

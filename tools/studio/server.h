@@ -22,7 +22,7 @@ struct ServerOptions {
     /// 0 for any free one.
     std::uint16_t port = 0;
     Certificate certificate = Certificate::Trusted;
-    /// Bytes per second for all downloads together; 0 for no limit.
+    /// Bytes per second for all replies together; 0 for no limit.
     std::uint64_t rate_limit = 0;
     /// Runs on the connection's thread before each request is answered.
     std::function<void(const Request&)> on_request;

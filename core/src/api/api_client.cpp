@@ -56,7 +56,7 @@ ApiClient build_api_client(std::string_view client_version, std::string_view sit
 
 ApiResult<json::Value>
 post_json(const ApiClient& client, std::string_view path, std::optional<std::string_view> token,
-          json::Object body, std::function<bool()> should_abort) {
+          json::Object body, RequestLimits limits) {
     json::sort_by_key(body);
     auto response = client.http.send({
         .url = client.base + std::string(path),
@@ -64,7 +64,8 @@ post_json(const ApiClient& client, std::string_view path, std::optional<std::str
         .bearer_token = std::optional<std::string>(token),
         .body = json::write_compact(std::move(body)),
         .timeout = API_REQUEST_TIMEOUT,
-        .should_abort = std::move(should_abort),
+        .idle_limit = limits.stall_limit,
+        .should_abort = std::move(limits.should_abort),
     });
     if (!response) return fail(ApiError{.code = ApiError::UNREACHABLE});
 

@@ -31,10 +31,19 @@ struct ApiClient {
 
 ApiClient build_api_client(std::string_view client_version, std::string_view site = GAME_SITE);
 
+/// How an account request may end before its reply is whole.
+struct RequestLimits {
+    /// Asked before each piece of the reply, and ten times a second while it waits.
+    std::function<bool()> should_abort;
+    /// When set, the request fails only after this long without a byte of its head or body, in
+    /// place of the limit on the whole exchange. For a reply that grows with what it describes.
+    std::optional<Duration> stall_limit;
+};
+
 /// Makes one account request, and gives the value of a reply that reports success.
 ApiResult<json::Value>
 post_json(const ApiClient& client, std::string_view path, std::optional<std::string_view> token,
-          json::Object body, std::function<bool()> should_abort = nullptr);
+          json::Object body, RequestLimits limits = {});
 
 /// The launcher version that the service last demanded; none until it demands one.
 std::optional<std::string> read_minimum_version(const ApiClient& client);

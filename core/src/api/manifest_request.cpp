@@ -5,11 +5,12 @@
 
 namespace torvyn {
 
-ApiResult<Manifest> request_manifest(const ApiClient& client, std::string_view token,
-                                     std::string_view game, std::function<bool()> should_abort) {
+ApiResult<Manifest>
+request_manifest(const ApiClient& client, std::string_view token, std::string_view game,
+                 std::function<bool()> should_abort, Duration stall_limit) {
     const json::Object body{{"game", game}, {"platform", PLATFORM_ID}};
-    const auto reply = TRY(
-        post_json(client, "download/manifest", token, body, std::move(should_abort)));
+    const RequestLimits limits{.should_abort = std::move(should_abort), .stall_limit = stall_limit};
+    const auto reply = TRY(post_json(client, "download/manifest", token, body, limits));
     return read_manifest_reply(reply, game, SIGNING_PUBLIC_KEY);
 }
 

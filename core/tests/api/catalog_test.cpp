@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "account_service.h"
 #include "api/catalog_request.h"
 #include "api/manifest_request.h"
@@ -77,6 +79,36 @@ TEST_F(Catalog, HandsOutNoManifestThatWasTamperedWith) {
         answer("manifest", {.status = 203, .body = replace_all(genuine, from, to)});
         EXPECT_EQ(error_of(request_manifest(client, token, "kestrune")), (ApiError{code, 200}))
             << to;
+    }
+}
+
+TEST_F(Catalog, TakesAManifestForAsLongAsItKeepsComing) {
+    // A release of many files, whose manifest of about 170 KB takes 3 s at 56 KiB/s.
+    Tree game{{"Game.exe", "game"}};
+    for (int file = 0; file < 900; ++file) {
+        game[fmt::format("Content/Paks/{:04}.pak", file)] = std::to_string(file);
+    }
+    server.publish(game);
+    studio::Server slow(server.store(), {.rate_limit = 56 * KIB});
+    ASSERT_TRUE(slow.start());
+    const Instant start = Clock::now();
+    const auto manifest = request_manifest(
+        build_api_client("1.0.5", slow.url()), token, "kestrune", nullptr, std::chrono::seconds(1));
+    ASSERT_TRUE(manifest) << manifest.error().code;
+    EXPECT_EQ(manifest->files.size(), game.size());
+    EXPECT_GT(Clock::now() - start, std::chrono::seconds(2));
+
+    const std::pair<studio::Fault, ApiError> stalls[] = {
+        {{.stall = true}, {"unreachable", 0}},
+        {{.body = "{\"format\": 1}", .stall_after = 5}, {"invalid_reply", 200}},
+    };
+    for (const auto& [fault, error] : stalls) {
+        answer("manifest", fault);
+        const Instant stalled_at = Clock::now();
+        const auto stalled = request_manifest(
+            client, token, "kestrune", nullptr, std::chrono::seconds(1));
+        EXPECT_EQ(error_of(stalled), error);
+        EXPECT_LT(Clock::now() - stalled_at, std::chrono::seconds(10));
     }
 }
 
