@@ -15,16 +15,29 @@ constexpr std::size_t MAX_FOLDER_NAME_BYTES = 64;
 /// What Windows refuses in a file name besides controls. ':' also keeps out drives and streams.
 constexpr std::string_view REFUSED_IN_NAMES = R"(<>:"/\|?*)";
 
+/// Windows numbers its ports with a digit, and also with a superscript one, two or three.
+bool is_port_number(std::string_view text) {
+    constexpr std::string_view superscripts[] = {"\u00B9", "\u00B2", "\u00B3"};
+    return (text.size() == 1 && is_ascii_digit(text[0])) ||
+           std::ranges::find(superscripts, text) != std::end(superscripts);
+}
+
 /// Whatever its extension, Windows takes a file of this name for the device.
 bool is_device_name(std::string_view name) {
     // Windows drops the blanks at the end of the stem, so "CON .txt" is CON too.
     std::string_view stem = name.substr(0, name.find('.'));
     stem = stem.substr(0, stem.find_last_not_of(' ') + 1);
     const std::string upper = to_ascii_upper(stem);
-    if (upper.size() == 4 && is_ascii_digit(upper.back())) {
-        return upper.starts_with("COM") || upper.starts_with("LPT");
+    if (upper.starts_with("COM") || upper.starts_with("LPT")) {
+        return is_port_number(std::string_view(upper).substr(3));
     }
-    return upper == "CON" || upper == "PRN" || upper == "AUX" || upper == "NUL";
+    constexpr std::string_view devices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
+    return std::ranges::find(devices, upper) != std::end(devices);
+}
+
+/// Windows reads such a name as the folder itself, or the one above it.
+bool is_only_dots_and_blanks(std::string_view name) {
+    return !name.empty() && name.find_first_not_of(". ") == std::string_view::npos;
 }
 
 /// Windows drops blanks and dots at the end of a name. Refusing those refuses "." and ".." too.
@@ -77,7 +90,7 @@ bool is_plain_file_name(std::string_view name) {
         return static_cast<unsigned char>(c) < 0x20 ||
                REFUSED_IN_NAMES.find(c) != std::string_view::npos;
     });
-    return !has_refused_char && name != ".." && !is_device_name(name);
+    return !has_refused_char && !is_only_dots_and_blanks(name) && !is_device_name(name);
 }
 
 Result<std::vector<std::string_view>> check_relative_path(std::string_view path) {

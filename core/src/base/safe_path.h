@@ -15,7 +15,8 @@ Result<std::vector<std::string_view>> check_relative_path(std::string_view path)
 bool is_safe_folder_name(std::string_view name);
 
 /// True when Windows keeps the name from outside as one file in the folder that it is joined to:
-/// it has no separator, drive or device, is not "..", and holds only characters a name may hold.
+/// it has no separator, drive or device, is not made of dots and blanks alone, and holds only
+/// characters a name may hold.
 bool is_plain_file_name(std::string_view name);
 
 bool has_exe_extension(std::string_view name);

@@ -26,12 +26,31 @@ TEST(SafePath, RefusesWhatCouldLeaveTheFolderOrNameADevice) {
 
 TEST(SafePath, TellsPlainFileNamesFromWhatWindowsReadsOtherwise) {
     for (const auto* name : {"Kestrune Launcher", "Torvyn Client (beta)", "Jörð", "CONSOLE",
-                             "COM10", "a..b", ".hidden", "x.", ""}) {
+                             "COM10", "COM¹0", "CONIN", "a..b", ".hidden", "x.", ""}) {
         EXPECT_TRUE(is_plain_file_name(name)) << name;
     }
     for (const auto* name :
-         {"..\\..\\Startup\\x", "a/b", "..", "C:", "C:x", "nul", "Con .lnk", "LPT3.exe", "a<b",
-          "a>b", "a\"b", "a|b", "a?", "a*", "a\tb", "a\x1F"}) {
+         {"..\\..\\Startup\\x",
+          "a/b",
+          "..",
+          ".",
+          " .",
+          "C:",
+          "C:x",
+          "nul",
+          "Con .lnk",
+          "LPT3.exe",
+          "conout$",
+          "CONIN$ .txt",
+          "LPT³",
+          "a<b",
+          "a>b",
+          "a\"b",
+          "a|b",
+          "a?",
+          "a*",
+          "a\tb",
+          "a\x1F"}) {
         EXPECT_FALSE(is_plain_file_name(name)) << name;
     }
 }

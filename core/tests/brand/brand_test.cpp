@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/build_settings.h"
+#include "base/json.h"
 #include "brand/brand.h"
 #include "support/sandbox.h"
 #include "support/test_files.h"
@@ -54,6 +55,29 @@ TEST_F(Brand, AFileThatIsBrokenAnywhereIsNotUsedAtAll) {
              R"({"exe_name": "a|b"})",
          }) {
         EXPECT_EQ(load(text), load_embedded_brand()) << text;
+    }
+}
+
+TEST_F(Brand, IsNotUsedWhenWindowsWouldReadANameAsADeviceOrAFolderAbove) {
+    const auto load_with = [](std::string BrandConfig::*key, std::string_view value) {
+        BrandConfig named = load_embedded_brand();
+        named.*key = value;
+        const json::Object file{{"exe_name", named.exe_name},
+                                {"install_folder", named.install_folder},
+                                {"client_name", named.client_name}};
+        return std::pair(load(json::write_compact(file)), named);
+    };
+    for (std::string BrandConfig::*const key :
+         {&BrandConfig::exe_name, &BrandConfig::install_folder, &BrandConfig::client_name}) {
+        for (const std::string_view value :
+             {"CONIN$", "CONOUT$", "COM¹", "LPT²", "com³.x", ".", "...", " .", ".. "}) {
+            EXPECT_EQ(load_with(key, value).first, load_embedded_brand()) << value;
+        }
+        for (const std::string_view value :
+             {"Kestrune Launcher", "CONSOLE", "COM10", ".hidden", "Késtrune"}) {
+            const auto [loaded, named] = load_with(key, value);
+            EXPECT_EQ(loaded, named) << value;
+        }
     }
 }
 
