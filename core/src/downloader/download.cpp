@@ -39,25 +39,36 @@ struct Backlog {
     std::uint64_t unallocated_bytes = 0;
 };
 
+/// A missing file is as good as a deleted one.
+DownloadResult<void> remove_staged_file(const Path& path, FileSystem& files) {
+    auto removed = files.remove_file(path);
+    if (!removed && removed.error().kind == IoErrorKind::NotFound) return {};
+    return std::move(removed).map_error(map_io_error);
+}
+
 DownloadResult<void> add_to_backlog(const InstallPass& pass, std::size_t index,
                                     const ObjectJob& job, Backlog& backlog) {
     FileSystem& files = pass.machine.files;
     const Path object = object_path(pass.folder, job.name);
-    TRY(discard_link(object, files));
+    const Path sidecar = sidecar_path(object);
+    TRY(discard_foreign_entry(object, files));
+    TRY(discard_foreign_entry(sidecar, files));
     StagedObject staged = TRY(find_staged_object(pass, job));
     backlog.total_bytes += job.size;
     if (staged.is_whole) {
         backlog.present_bytes += job.size;
         return {};
     }
+    if (staged.chunks.empty()) {
+        // What proves nothing is fetched afresh, into a file that holds nothing of the old one.
+        TRY(remove_staged_file(object, files));
+        TRY(remove_staged_file(sidecar, files));
+    }
 
     std::uint64_t allocated = 0;
     if (job.is_chunked()) {
-        if (staged.chunks.empty()) files.remove_file(sidecar_path(object)).ignore();
         allocated = files.measure_allocation(object).value_or(0);
         backlog.proofs.push_back({index, &job, std::move(staged.head_hash), staged.hashed_bytes});
-    } else {
-        files.remove_file(object).ignore();
     }
     backlog.unallocated_bytes += job.size - std::min(allocated, job.size);
     for (const ChunkRef& chunk : list_chunks(job, pass.manifest.chunk_size)) {

@@ -85,14 +85,24 @@ std::optional<FileStatus> examine_plain_file(const Path& path, FileSystem& files
     return *status;
 }
 
-DownloadResult<void> discard_link(const Path& path, FileSystem& files) {
-    if (files.find_kind(path) != FileKind::Link) return {};
+std::optional<FileStatus> examine_own_file(const Path& path, FileSystem& files) {
+    const auto status = examine_plain_file(path, files);
+    if (!status || files.count_links(path).value_or(0) != 1) return std::nullopt;
+    return status;
+}
+
+DownloadResult<void> discard_foreign_entry(const Path& path, FileSystem& files) {
+    const auto status = files.examine(path);
+    if (!status) return {};
+    if (status->kind == FileKind::File && files.count_links(path).value_or(0) == 1) return {};
+    // The tree goes without passing through the links in it.
+    if (status->kind == FileKind::Folder) return files.remove_tree(path).map_error(map_io_error);
     return files.remove_file(path).map_error(map_io_error);
 }
 
 DownloadResult<std::unique_ptr<File>>
 open_own_file(const Path& path, OpenMode mode, FileSystem& files) {
-    TRY(discard_link(path, files));
+    TRY(discard_foreign_entry(path, files));
     return files.open(path, mode).map_error(map_io_error);
 }
 
@@ -105,6 +115,12 @@ void remove_staging(const Path& install_folder, FileSystem& files) {
     const Path staging = staging_dir(install_folder);
     if (files.find_kind(staging.parent_path()) != FileKind::Folder) return;
     files.remove_tree(staging).ignore();
+}
+
+void remove_unfinished_work(const Path& install_folder, FileSystem& files) {
+    if (files.find_kind(record_path(install_folder).parent_path()) != FileKind::Folder) return;
+    remove_staging(install_folder, files);
+    files.remove_file(get_partial_path(record_path(install_folder))).ignore();
 }
 
 } // namespace torvyn

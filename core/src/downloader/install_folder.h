@@ -40,10 +40,15 @@ bool are_plain_folders(const Path& root, const Path& folder, FileSystem& files);
 /// None for anything but a plain file.
 std::optional<FileStatus> examine_plain_file(const Path& path, FileSystem& files);
 
-/// Deletes a link that stands at the name of one of the launcher's own files.
-DownloadResult<void> discard_link(const Path& path, FileSystem& files);
+/// None for anything but a plain file with no other name, through which nothing outside could be
+/// read or changed. Only the launcher's own files are worth the cost of asking.
+std::optional<FileStatus> examine_own_file(const Path& path, FileSystem& files);
 
-/// Opens one of the launcher's own files for writing, never through a link.
+/// Deletes whatever stands at the name of one of the launcher's own files without being one: a
+/// link, a folder with all in it, or a file with other names. What they lead to is never touched.
+DownloadResult<void> discard_foreign_entry(const Path& path, FileSystem& files);
+
+/// Opens one of the launcher's own files for writing, never one that has another name.
 DownloadResult<std::unique_ptr<File>>
 open_own_file(const Path& path, OpenMode mode, FileSystem& files);
 
@@ -52,5 +57,8 @@ void remove_object(const Path& object, FileSystem& files);
 
 /// Deletes the staging folder as far as it can.
 void remove_staging(const Path& install_folder, FileSystem& files = system_files());
+
+/// Deletes the staging folder and an unfinished record that a write left, as far as it can.
+void remove_unfinished_work(const Path& install_folder, FileSystem& files);
 
 } // namespace torvyn

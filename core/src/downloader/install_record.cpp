@@ -44,7 +44,7 @@ DownloadResult<void> write_installed(const Path& install_folder, const Installed
     if (!text) stop_program("an install record holds no path, so it can always be written");
 
     TRY(files.create_folders(path.parent_path()).map_error(map_io_error));
-    TRY(discard_link(partial, files));
+    TRY(discard_foreign_entry(partial, files));
     TRY(files.write_durably(partial, *text).map_error(map_io_error));
     return retry_while_locked([&] { return files.move(partial, path); }, machine);
 }

@@ -2,6 +2,7 @@
 
 #include "api/manifest_request.h"
 #include "base/contain.h"
+#include "downloader/install_folder.h"
 #include "downloader/place.h"
 #include "downloader/staging.h"
 
@@ -39,6 +40,8 @@ PassResult bring_up_to_date(const InstallRequest& request, const InstallPass& pa
     if (needed.empty()) {
         auto record = read_complete_installed(pass.folder, pass.machine.files);
         if (record && record->build == pass.manifest.build) {
+            // A release in place needs nothing that an interrupted run left.
+            remove_unfinished_work(pass.folder, pass.machine.files);
             return InstallSuccess{.record = std::move(*record), .outcome = "Verified"};
         }
     }

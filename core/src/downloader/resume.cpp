@@ -38,10 +38,14 @@ public:
         Sha256 hash;
         std::uint64_t count = 0;
         if (object_.seek(chunk.offset)) {
-            count = TRY(read_next_bytes(object_, chunk.length, pass_.control, [&](auto bytes) {
+            const auto take = [&](std::string_view bytes) {
                 hash.add(bytes);
                 if (extends_head) staged.head_hash.add(bytes);
-            }));
+            };
+            const auto read = read_next_bytes(object_, chunk.length, pass_.control, take);
+            // Bytes that cannot be read prove nothing, but a stopped run ends here.
+            if (!read) TRY(pass_.control.check());
+            count = read.value_or(0);
         }
         const bool is_right = count == chunk.length && hash.finish() == chunk.sha256();
         if (is_right) {
@@ -91,13 +95,16 @@ find_whole_object(const InstallPass& pass, const ObjectJob& job, File& object) {
 }
 
 DownloadResult<StagedObject>
-find_listed_chunks(const InstallPass& pass, const ObjectJob& job, File& object,
-                   const std::set<std::uint64_t>& listed) {
+find_listed_chunks(const InstallPass& pass, const ObjectJob& job, const FileStatus& status,
+                   File& object, const std::set<std::uint64_t>& listed) {
     StagedObject staged;
     ChunkProver prover(pass, job, object);
     for (const ChunkRef& chunk : list_chunks(job, pass.manifest.chunk_size)) {
         if (listed.contains(chunk.index)) TRY(prover.prove(chunk, staged));
     }
+    // Bytes beyond the object's end leave the verdict to the final hash, which comes once the file
+    // is cut to size and goes on from the proved head.
+    if (status.size != job.size) return staged;
     return finish_head(job, std::move(staged));
 }
 
@@ -112,14 +119,14 @@ DownloadResult<void> record_chunk(const InstallPass& pass, const ChunkRef& chunk
 DownloadResult<StagedObject> find_staged_object(const InstallPass& pass, const ObjectJob& job) {
     FileSystem& files = pass.machine.files;
     const Path path = object_path(pass.folder, job.name);
-    const auto status = examine_plain_file(path, files);
+    const auto status = examine_own_file(path, files);
     if (!status) return StagedObject();
     const auto object = files.open(path, OpenMode::Read);
     if (!object) return StagedObject();
 
     const auto listed = job.is_chunked() ? read_sidecar(sidecar_path(path), files)
                                          : std::set<std::uint64_t>();
-    if (!listed.empty()) return find_listed_chunks(pass, job, **object, listed);
+    if (!listed.empty()) return find_listed_chunks(pass, job, *status, **object, listed);
     if (status->size != job.size) return StagedObject();
     return find_whole_object(pass, job, **object);
 }

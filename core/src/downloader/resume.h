@@ -23,7 +23,7 @@ struct StagedObject {
     /// final hash goes on from there, so that no byte is read twice.
     Sha256 head_hash;
     std::uint64_t hashed_bytes = 0;
-    /// The object hashes to its name: it needs neither a request nor a final hash.
+    /// The object has its size and hashes to its name: it needs neither a request nor a final hash.
     bool is_whole = false;
 };
 

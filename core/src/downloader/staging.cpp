@@ -32,7 +32,7 @@ ObjectJob make_job(const auto& object, const Manifest& manifest) {
 /// download proves its bytes.
 bool waits_in_staging(const InstallPass& pass, const FileEntry& file) {
     const Path object = object_path(pass.folder, file.sha256);
-    const auto status = examine_plain_file(object, pass.machine.files);
+    const auto status = examine_own_file(object, pass.machine.files);
     return status && status->size == file.size;
 }
 

@@ -74,6 +74,10 @@ public:
     virtual IoResult<FileStatus> examine(const Path& path) = 0;
     /// Of what the path leads to.
     virtual IoResult<FileStatus> examine_target(const Path& path) = 0;
+    /// How many names the path itself has, also when it is a link: more than one for a file with
+    /// hard links. It is kept out of `examine`, which every game file passes through, since it
+    /// costs more on Windows.
+    virtual IoResult<std::uint64_t> count_links(const Path& path) = 0;
     virtual IoResult<std::vector<FolderEntry>> list(const Path& folder) = 0;
     /// The final form of an existing path, links resolved. On Windows it begins with `\\?\`.
     virtual IoResult<Path> resolve(const Path& path) = 0;

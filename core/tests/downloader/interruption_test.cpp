@@ -1,5 +1,7 @@
+#include "base/digest.h"
 #include "delivery.h"
 #include "platform/process.h"
+#include "support/machine.h"
 
 namespace torvyn::test {
 namespace {
@@ -40,6 +42,16 @@ protected:
         recovered.erase("stale");
         EXPECT_TRUE(recovered == new_game);
         EXPECT_EQ(read_complete_installed(folder).value_or(Installed()).version, "2.0.0");
+    }
+
+    /// Leaves every object of the update in staging, and the record unfinished.
+    void fail_at_first_placing() {
+        files.hook = [&](std::string_view operation, const Path& path) {
+            const bool is_placing = operation == "move" && !is_within(path, folder / CLIENT_FOLDER);
+            return is_placing ? fault(IoErrorKind::Other) : IoResult<void>();
+        };
+        EXPECT_NE(install(), "Updated");
+        files.hook = nullptr;
     }
 
     /// Runs the install in a process of its own that dies at the first change of a path with that
@@ -138,6 +150,90 @@ TEST_F(Interruption, ThatComesOnceEveryObjectIsStagedFetchesNoneAgain) {
         EXPECT_THAT(list_fetches(), testing::IsEmpty());
         EXPECT_TRUE(read_game_files() == new_game);
     }
+}
+
+TEST_F(Interruption, IsResumedOnlyFromStagedFilesThatAreTheLaunchersOwnAndProveThemselves) {
+    const std::string chunked = new_game.at("new/chunked");
+    const Path outside = home / "outside";
+    std::atomic<bool> unreadable = false;
+    const auto append_bytes = [&](const Path& object) {
+        ASSERT_TRUE(files.open(object, OpenMode::Append).value()->write(std::string(16, 'x')));
+    };
+    const auto fail_reads = [&](const Path&) { unreadable = true; };
+    const auto put_folder = [&](const Path& object) {
+        ASSERT_TRUE(files.remove_file(object));
+        write_file(object / "inside", "x");
+    };
+    const auto hard_link = [&](const Path& object) {
+        ASSERT_TRUE(files.remove_file(object));
+        make_hard_link(object, outside);
+    };
+    const auto symbolic_link = [&](const Path& object) {
+        ASSERT_TRUE(files.remove_file(object));
+        make_folder_link(object, outside);
+    };
+    // The chunked object's sidecar lists both chunks; the rebuilt file travels whole. For the
+    // links, the bytes of the file outside.
+    const struct {
+        const char* file;
+        std::function<void(const Path&)> change;
+        std::optional<std::string> outside;
+        /// Wine makes a link to a file from the Linux side look like a plain file.
+        bool runs_on_wine = true;
+    } rows[] = {
+        {"new/chunked", append_bytes},
+        {"new/chunked", fail_reads},
+        {"game.exe", put_folder},
+        {"new/chunked", hard_link, make_edited(chunked)},
+        {"game.exe", hard_link, new_game.at("game.exe")},
+        {"new/chunked", symbolic_link, chunked, false},
+    };
+    for (int number = 0; const auto& row : rows) {
+        SCOPED_TRACE(number++);
+        if (ON_WINDOWS && !row.runs_on_wine) continue;
+        restore_old_game();
+        fail_at_first_placing();
+        const Path object = object_path(folder, hash_bytes(new_game.at(row.file)));
+        ASSERT_TRUE(files.is_file(object));
+        if (row.outside) write_file(outside, *row.outside);
+        unreadable = false;
+        row.change(object);
+
+        files.hook = [&](std::string_view operation, const Path& path) {
+            // The reads fail on the file that was there, not on its name.
+            if (path == object && operation == "remove_file") unreadable = false;
+            const bool fails = unreadable && path == object && operation == "read";
+            return fails ? fault(IoErrorKind::Other) : IoResult<void>();
+        };
+        EXPECT_THAT(install(), testing::AnyOf("Installed", "Updated"));
+        files.hook = nullptr;
+        EXPECT_TRUE(read_game_files() == new_game);
+        EXPECT_EQ(read_complete_installed(folder).value_or(Installed()).version, "2.0.0");
+        if (row.outside) {
+            EXPECT_TRUE(read_file(outside) == *row.outside);
+            EXPECT_EQ(files.count_links(outside).value_or(0), 1);
+        }
+    }
+}
+
+TEST_F(Interruption, OfAnUpdateLeavesNothingStagedOnceTheReleaseInPlaceIsVerified) {
+    restore_old_game();
+    // The unfinished record is written, but never takes the place of the finished one.
+    files.hook = [&](std::string_view operation, const Path& path) {
+        const bool is_record = operation == "move" && path == record_path(folder);
+        return is_record ? fault(IoErrorKind::Other) : IoResult<void>();
+    };
+    EXPECT_NE(install(), "Updated");
+    files.hook = nullptr;
+    const Path unfinished = get_partial_path(record_path(folder));
+    ASSERT_TRUE(files.exists(unfinished));
+    ASSERT_FALSE(read_tree(staging_dir(folder)).empty());
+
+    publish(old_game, {.version = old_version});
+    EXPECT_EQ(install(), "Verified");
+    EXPECT_FALSE(files.exists(staging_dir(folder)));
+    EXPECT_FALSE(files.exists(unfinished));
+    EXPECT_TRUE(read_game_files() == old_game);
 }
 
 TEST_F(Interruption, OfAnUpdateLeavesNoFileOfItWhenTheOldReleaseComesBack) {

@@ -77,6 +77,11 @@ IoResult<FileStatus> FaultyFiles::examine_target(const Path& path) {
     return system_files().examine_target(path);
 }
 
+IoResult<std::uint64_t> FaultyFiles::count_links(const Path& path) {
+    TRY(ask_hook("count_links", path));
+    return system_files().count_links(path);
+}
+
 IoResult<std::vector<FolderEntry>> FaultyFiles::list(const Path& folder) {
     TRY(ask_hook("list", folder));
     return system_files().list(folder);

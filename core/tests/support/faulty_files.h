@@ -24,6 +24,7 @@ public:
     IoResult<std::unique_ptr<File>> open(const Path& path, OpenMode mode) override;
     IoResult<FileStatus> examine(const Path& path) override;
     IoResult<FileStatus> examine_target(const Path& path) override;
+    IoResult<std::uint64_t> count_links(const Path& path) override;
     IoResult<std::vector<FolderEntry>> list(const Path& folder) override;
     IoResult<Path> resolve(const Path& path) override;
     IoResult<DiskSpace> measure_volume(const Path& path) override;

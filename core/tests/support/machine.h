@@ -26,6 +26,9 @@ void set_environment(std::string_view name, const std::optional<Path>& value);
 /// move nor delete such a link.
 void make_folder_link(const Path& link, const Path& target);
 
+/// Gives the existing file `target` a second name.
+void make_hard_link(const Path& link, const Path& target);
+
 void set_modified_time(const Path& file, std::uint64_t unix_ms);
 
 void make_read_only(const Path& file);

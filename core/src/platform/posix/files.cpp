@@ -88,6 +88,10 @@ public:
         return to_status(TRY(read_stat(path)));
     }
 
+    IoResult<std::uint64_t> count_links(const Path& path) override {
+        return TRY(read_stat(path, AT_SYMLINK_NOFOLLOW)).st_nlink;
+    }
+
     IoResult<std::vector<FolderEntry>> list(const Path& folder) override {
         const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(folder.c_str()), closedir);
         if (!listing) return fail(make_system_error());

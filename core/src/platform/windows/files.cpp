@@ -143,6 +143,13 @@ public:
         return to_status(info, false);
     }
 
+    IoResult<std::uint64_t> count_links(const Path& path) override {
+        const Handle handle = TRY(open_to_examine(path, FILE_FLAG_OPEN_REPARSE_POINT));
+        BY_HANDLE_FILE_INFORMATION info{};
+        TRY(check_call(GetFileInformationByHandle(handle.get(), &info)));
+        return info.nNumberOfLinks;
+    }
+
     IoResult<std::vector<FolderEntry>> list(const Path& folder) override {
         if (folder.empty()) return fail(make_system_error(ERROR_PATH_NOT_FOUND));
         const std::wstring pattern = to_system_path(folder / "*");

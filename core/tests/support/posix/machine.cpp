@@ -28,6 +28,10 @@ void make_folder_link(const Path& link, const Path& target) {
     EXPECT_EQ(symlink(target.c_str(), link.c_str()), 0) << link;
 }
 
+void make_hard_link(const Path& link, const Path& target) {
+    EXPECT_EQ(::link(target.c_str(), link.c_str()), 0) << link;
+}
+
 void set_modified_time(const Path& file, std::uint64_t unix_ms) {
     const timespec time{.tv_sec = static_cast<time_t>(unix_ms / 1000),
                         .tv_nsec = static_cast<long>(unix_ms % 1000 * 1'000'000)};

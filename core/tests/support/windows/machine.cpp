@@ -52,6 +52,12 @@ void make_folder_link(const Path& link, const Path& target) {
     EXPECT_TRUE(wait_until([&] { return system_files().exists(link); })) << to_text(link);
 }
 
+void make_hard_link(const Path& link, const Path& target) {
+    EXPECT_TRUE(
+        CreateHardLinkW(to_system_path(link).c_str(), to_system_path(target).c_str(), nullptr))
+        << to_text(link);
+}
+
 void set_modified_time(const Path& file, std::uint64_t unix_ms) {
     constexpr std::uint64_t ms_from_1601_to_1970 = 11'644'473'600'000;
     const auto time = std::bit_cast<FILETIME>((unix_ms + ms_from_1601_to_1970) * 10'000);
