@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "platform/executable.h"
+#include "updater/leftovers.h"
 
 namespace torvyn {
 namespace {
@@ -16,6 +17,13 @@ Result<std::unique_ptr<InstanceGuard>, GuardError> wait_for_guard(Duration patie
         if (guard || guard.error() != GuardError::Taken || Clock::now() >= deadline) return guard;
         std::this_thread::sleep_for(RETRY_PAUSE);
     }
+}
+
+/// What an update that was cut short left. Only the holder of the guard clears it, since no other
+/// launcher can then be in the middle of an update.
+void remove_update_leftovers() {
+    remove_staged_copies(get_current_exe_or_empty());
+    remove_outdated_builds();
 }
 
 } // namespace
@@ -32,6 +40,7 @@ InstanceClaim claim_instance(const LaunchOptions& options, Duration patience) {
 
     remove_old_exe();
     if (!guard) return {};
+    remove_update_leftovers();
     create_show_event();
     return {.guard = std::move(guard).take()};
 }

@@ -1,9 +1,13 @@
 #include "state/launch_options.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "platform/executable.h"
 #include "state/instance.h"
 #include "support/sandbox.h"
+#include "support/test_files.h"
+#include "updater/download.h"
 
 namespace torvyn::test {
 namespace {
@@ -56,6 +60,27 @@ TEST(SingleInstance, ALaterStartGivesWayAndAsksForTheWindowOnlyWhenAUserMadeIt) 
 
     first.guard.reset();
     EXPECT_TRUE(claim_instance({.post_update = true}).guard);
+}
+
+TEST(SingleInstance, OnlyAStartThatTakesTheGuardClearsWhatAnInterruptedUpdateLeft) {
+    const Sandbox sandbox;
+    // The running executable is this test program, whose name no launcher file shares.
+    const Path exe = get_current_exe_or_empty();
+    const Path staged = exe.parent_path() / fmt::format("{}.update-12.tmp", to_text(exe.stem()));
+    const Tree builds = {{"TorvynClient-1.0.4.exe", "older"}, {"TorvynClient-9.0.0.exe", "newer"}};
+    InstanceClaim first = claim_instance({});
+    ASSERT_TRUE(first.guard);
+    write_file(staged, "cut short");
+    write_tree(get_updates_dir(), builds);
+
+    EXPECT_FALSE(claim_instance({.background = true}).may_run);
+    EXPECT_TRUE(system_files().exists(staged));
+    EXPECT_EQ(read_tree(get_updates_dir()), builds);
+
+    first.guard.reset();
+    EXPECT_TRUE(claim_instance({}).guard);
+    EXPECT_FALSE(system_files().exists(staged));
+    EXPECT_EQ(read_tree(get_updates_dir()), (Tree{{"TorvynClient-9.0.0.exe", "newer"}}));
 }
 
 } // namespace

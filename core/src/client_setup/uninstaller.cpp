@@ -11,6 +11,7 @@
 #include "platform/folders.h"
 #include "platform/shortcuts.h"
 #include "platform/startup.h"
+#include "updater/leftovers.h"
 
 namespace torvyn {
 namespace {
@@ -74,7 +75,11 @@ ClientUninstall uninstall_client(const BrandConfig& brand, bool remove_data, Fil
     }
 
     ClientUninstall uninstall{.outcome = remains.to_outcome()};
-    if (receipt) uninstall.self_delete = {receipt->exe_path, receipt->install_dir};
+    if (receipt) {
+        // What an interrupted update left would keep the folder from going with the executable.
+        remove_staged_copies(receipt->exe_path, files);
+        uninstall.self_delete = {receipt->exe_path, receipt->install_dir};
+    }
     return uninstall;
 }
 

@@ -1,5 +1,7 @@
 #include "updater/apply.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "base/contain.h"
@@ -18,8 +20,12 @@ struct SwapPaths {
     Path staged;
 };
 
+constexpr std::string_view STAGED_PREFIX = "update-";
+constexpr std::string_view STAGED_ENDING = ".tmp";
+
 Path get_staged_path(Path exe) {
-    return exe.replace_extension(fmt::format("update-{}.tmp", get_current_process_id()));
+    return exe.replace_extension(
+        fmt::format("{}{}{}", STAGED_PREFIX, get_current_process_id(), STAGED_ENDING));
 }
 
 /// The download may have changed on disk since it was proved. So the very bytes that are written
@@ -92,6 +98,18 @@ Result<void> replace_client_exe(const Path& exe, const Path& old_exe, const Path
     // After a failure the download stays, so that it need not be fetched again.
     files.remove_file(outcome ? downloaded : paths.staged).ignore();
     return outcome;
+}
+
+bool is_staged_copy_name(const Path& exe, const Path& name) {
+    if (!is_valid_unicode(exe.stem()) || !is_valid_unicode(name)) return false;
+    const std::string start = fmt::format("{}.{}", to_text(exe.stem()), STAGED_PREFIX);
+    const std::string text = to_text(name);
+    if (text.size() <= start.size() + STAGED_ENDING.size()) return false;
+    const std::string_view digits = std::string_view(text).substr(
+        start.size(), text.size() - start.size() - STAGED_ENDING.size());
+    return equals_ignoring_ascii_case(text.substr(0, start.size()), start) &&
+           ends_with_ignoring_ascii_case(text, STAGED_ENDING) &&
+           std::ranges::all_of(digits, is_ascii_digit);
 }
 
 } // namespace torvyn

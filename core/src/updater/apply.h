@@ -17,4 +17,8 @@ Result<void> run_apply_update_task(const Path& downloaded, std::string_view sha2
 Result<void> replace_client_exe(const Path& exe, const Path& old_exe, const Path& downloaded,
                                 std::string_view sha256, FileSystem& files = system_files());
 
+/// True for the name of a copy that a swap of `exe` stages beside it, whichever process staged it.
+/// Letters match in either case, as on Windows.
+bool is_staged_copy_name(const Path& exe, const Path& name);
+
 } // namespace torvyn

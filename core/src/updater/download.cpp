@@ -1,6 +1,7 @@
 #include "updater/download.h"
 
 #include <algorithm>
+#include <array>
 
 #include <fmt/format.h>
 
@@ -14,6 +15,11 @@
 
 namespace torvyn {
 namespace {
+
+constexpr std::string_view BUILD_PREFIX = "TorvynClient-";
+/// In the order in which an address's ending is matched. Any other ending counts as "exe".
+constexpr std::array<std::string_view, 5> ARTIFACT_KINDS = {
+    "tar.gz", "dmg", "AppImage", "zip", "exe"};
 
 std::string describe_signature_error(SignatureError error) {
     switch (error) {
@@ -86,9 +92,9 @@ Result<DownloadedUpdate> download_and_prove(const UpdateRequest& request,
     progress.set({.total = response.content_length().value_or(listed_size),
                   .stage = UpdateStage::Downloading});
 
-    const Path folder = get_config_dir() / "updates";
-    const Path path =
-        folder / fmt::format("TorvynClient-{}.{}", update.version, get_artifact_kind(artifact.url));
+    const Path folder = get_updates_dir();
+    const Path path = folder / fmt::format("{}{}.{}", BUILD_PREFIX, update.version,
+                                           get_artifact_kind(artifact.url));
     const Path partial = get_partial_path(path);
     TRY(files.create_folders(folder).or_fail("cannot create update cache directory"));
     const std::string digest = TRY(receive_build(response, partial, progress, files));
@@ -114,10 +120,33 @@ Result<DownloadedUpdate> download_client_update(
 
 std::string_view get_artifact_kind(std::string_view url) {
     const std::string_view address = url.substr(0, url.find_first_of("?#"));
-    for (const std::string_view ending : {".tar.gz", ".dmg", ".AppImage", ".zip"}) {
-        if (ends_with_ignoring_ascii_case(address, ending)) return ending.substr(1);
+    for (const std::string_view kind : ARTIFACT_KINDS) {
+        if (ends_with_ignoring_ascii_case(address, fmt::format(".{}", kind))) return kind;
     }
     return "exe";
+}
+
+Path get_updates_dir() {
+    return get_config_dir() / "updates";
+}
+
+std::optional<std::string> read_build_version(const Path& name) {
+    const std::string text = to_text(name);
+    const std::string_view prefix = std::string_view(text).substr(0, BUILD_PREFIX.size());
+    if (!is_valid_unicode(name) || !equals_ignoring_ascii_case(prefix, BUILD_PREFIX)) {
+        return std::nullopt;
+    }
+    for (const std::string_view kind : ARTIFACT_KINDS) {
+        const std::string ending = fmt::format(".{}", kind);
+        for (const std::string& form : {ending, to_text(get_partial_path(to_path(ending)))}) {
+            if (text.size() < prefix.size() + form.size()) continue;
+            if (!ends_with_ignoring_ascii_case(text, form)) continue;
+            const std::string version = text.substr(
+                prefix.size(), text.size() - prefix.size() - form.size());
+            if (is_three_numbers(version)) return version;
+        }
+    }
+    return std::nullopt;
 }
 
 Result<void> verify_update_signature(std::string_view message, std::string_view signature,

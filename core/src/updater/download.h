@@ -60,6 +60,13 @@ download_client_update(const UpdateRequest& request, Guarded<UpdateProgress>& pr
 /// The file extension under which the build at this address is kept.
 std::string_view get_artifact_kind(std::string_view url);
 
+/// Where proved builds wait to be applied.
+Path get_updates_dir();
+
+/// The version in the name of a build that is kept there or still coming down; letters match in
+/// either case, as on Windows. None for any other name.
+std::optional<std::string> read_build_version(const Path& name);
+
 /// The signature and the key are in Base64, with any white space around them.
 Result<void> verify_update_signature(std::string_view message, std::string_view signature,
                                      std::string_view public_key);

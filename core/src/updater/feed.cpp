@@ -22,14 +22,6 @@ struct UpdateFeed {
     std::map<std::string, PlatformArtifact, std::less<>> platforms;
 };
 
-/// The version becomes part of a file name, so nothing but three numbers may pass.
-bool is_three_numbers(std::string_view version) {
-    const auto pieces = split(version, ".");
-    return pieces.size() == 3 && std::ranges::all_of(pieces, [](std::string_view piece) {
-               return parse_integer<std::uint64_t>(piece).has_value();
-           });
-}
-
 } // namespace
 
 template <>
@@ -46,6 +38,13 @@ inline constexpr auto json::layout<UpdateFeed> = json::Fields{
     json::optional("notes", &UpdateFeed::notes),
     json::optional("platforms", &UpdateFeed::platforms),
 };
+
+bool is_three_numbers(std::string_view version) {
+    const auto pieces = split(version, ".");
+    return pieces.size() == 3 && std::ranges::all_of(pieces, [](std::string_view piece) {
+               return parse_integer<std::uint64_t>(piece).has_value();
+           });
+}
 
 UpdateCheck evaluate_update_feed(std::string_view body, std::string_view current_version) {
     const auto feed = json::from_text<UpdateFeed>(body);

@@ -41,6 +41,9 @@ struct UpdateCheck {
     std::optional<AvailableUpdate> update;
 };
 
+/// A feed's version becomes part of a file name, so nothing but three numbers may pass.
+bool is_three_numbers(std::string_view version);
+
 UpdateCheck evaluate_update_feed(std::string_view body, std::string_view current_version);
 
 /// `site` is the https root of the account service's host.

@@ -162,6 +162,8 @@ TEST_F(ClientSetup, ARunningLauncherInstallsItselfAndLaterLeavesNothingBehind) {
                !is_process_running_in(options.install_dir) && system_files().remove_file(note);
     }));
 
+    // As an update that was cut short leaves it.
+    write_file(options.install_dir / "TorvynClient.update-12.tmp", "");
     ASSERT_EQ(run(exe, {"uninstall"}), 0);
 
     EXPECT_TRUE(wait_until([&] { return !exists(options.install_dir); }));
