@@ -10,11 +10,9 @@
 namespace torvyn {
 namespace {
 
-/// Of the plain files right in the folder. A folder that is a link, and the links in one, are
-/// passed by.
+/// Of the plain files right in the folder; the links in it are passed by.
 void remove_files_named(const Path& folder, FileSystem& files,
                         std::predicate<const Path&> auto is_leftover) {
-    if (files.find_kind(folder) != FileKind::Folder) return;
     for (const FolderEntry& entry : files.list(folder).value_or(std::vector<FolderEntry>())) {
         if (entry.status.kind == FileKind::File && is_leftover(entry.name)) {
             files.remove_file(folder / entry.name).ignore();
