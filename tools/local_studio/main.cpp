@@ -22,7 +22,7 @@ constexpr std::string_view USAGE = R"(usage: local-studio COMMAND STORE ...
 
   serve STORE                   serves the store, and whatever is published into it meanwhile
       --port=N                  in place of the port this build's launcher uses; 0 for any
-      --rate=N                  bytes per second for all downloads together
+      --rate=N                  bytes per second for all replies together
       --log=FILE                appends each request's method, path and range
       --stall-after=N           answers N requests for objects and leaves the others waiting
   release STORE FOLDER VERSION  publishes the folder as the game's latest release, with deltas
