@@ -39,13 +39,6 @@ struct Backlog {
     std::uint64_t unallocated_bytes = 0;
 };
 
-/// A missing file is as good as a deleted one.
-DownloadResult<void> remove_staged_file(const Path& path, FileSystem& files) {
-    auto removed = files.remove_file(path);
-    if (!removed && removed.error().kind == IoErrorKind::NotFound) return {};
-    return std::move(removed).map_error(map_io_error);
-}
-
 DownloadResult<void> add_to_backlog(const InstallPass& pass, std::size_t index,
                                     const ObjectJob& job, Backlog& backlog) {
     FileSystem& files = pass.machine.files;
@@ -60,9 +53,10 @@ DownloadResult<void> add_to_backlog(const InstallPass& pass, std::size_t index,
         return {};
     }
     if (staged.chunks.empty()) {
-        // What proves nothing is fetched afresh, into a file that holds nothing of the old one.
-        TRY(remove_staged_file(object, files));
-        TRY(remove_staged_file(sidecar, files));
+        // What proves nothing is fetched afresh, into a file that holds nothing of the old one if
+        // it can be deleted, and otherwise over it, for the final hash to judge.
+        files.remove_file(object).ignore();
+        files.remove_file(sidecar).ignore();
     }
 
     std::uint64_t allocated = 0;
@@ -143,7 +137,7 @@ DownloadResult<void> fetch_backlog(const InstallPass& pass, const Connection& co
 DownloadResult<void> finish_proof(const InstallPass& pass, PendingProof& proof) {
     FileSystem& files = pass.machine.files;
     const Path object = object_path(pass.folder, proof.job->name);
-    const auto file = TRY(files.open(object, OpenMode::Read).map_error(map_io_error));
+    const auto file = TRY(open_own_file(object, OpenMode::Read, files));
     TRY(file->seek(proof.hashed_bytes).map_error(map_io_error));
     TRY(add_rest_of_file(*file, proof.head_hash, pass.control));
     if (proof.head_hash.finish() == proof.job->name) return {};

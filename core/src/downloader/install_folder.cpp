@@ -19,6 +19,24 @@ std::vector<Path> list_levels(const Path& root, const Path& folder) {
     return levels;
 }
 
+DownloadResult<void> make_own_folder(const Path& folder, FileSystem& files) {
+    const auto kind = files.find_kind(folder);
+    if (kind == FileKind::Folder) return {};
+    if (kind) TRY(files.remove_file(folder).map_error(map_io_error));
+    return files.create_folder(folder).map_error(map_io_error);
+}
+
+bool is_own_file(const Path& path, const FileStatus& status, FileSystem& files) {
+    return status.kind == FileKind::File && !status.read_only &&
+           files.count_links(path).value_or(0) == 1;
+}
+
+DownloadResult<void> remove_entry(const Path& path, FileKind kind, FileSystem& files) {
+    // The tree goes without passing through the links in it.
+    if (kind == FileKind::Folder) return files.remove_tree(path).map_error(map_io_error);
+    return files.remove_file(path).map_error(map_io_error);
+}
+
 } // namespace
 
 Path append_game_folder(const Path& parent, std::string_view folder_name) {
@@ -59,6 +77,15 @@ DownloadResult<void> ensure_install_folder(const Path& install_folder, FileSyste
     return fail(make_io_error("install folder is not a plain folder"));
 }
 
+DownloadResult<void> ensure_client_folder(const Path& install_folder, FileSystem& files) {
+    return make_own_folder(install_folder / CLIENT_FOLDER, files);
+}
+
+DownloadResult<void> ensure_staging_folder(const Path& install_folder, FileSystem& files) {
+    TRY(ensure_client_folder(install_folder, files));
+    return make_own_folder(staging_dir(install_folder), files);
+}
+
 DownloadResult<void> ensure_plain_folders(const Path& root, const Path& folder, FileSystem& files) {
     if (!is_within(folder, root)) return fail(make_io_error("outside root"));
     for (const Path& level : list_levels(root, folder)) {
@@ -86,24 +113,28 @@ std::optional<FileStatus> examine_plain_file(const Path& path, FileSystem& files
 }
 
 std::optional<FileStatus> examine_own_file(const Path& path, FileSystem& files) {
-    const auto status = examine_plain_file(path, files);
-    if (!status || files.count_links(path).value_or(0) != 1) return std::nullopt;
-    return status;
+    const auto status = files.examine(path);
+    if (!status || !is_own_file(path, *status, files)) return std::nullopt;
+    return *status;
 }
 
 DownloadResult<void> discard_foreign_entry(const Path& path, FileSystem& files) {
     const auto status = files.examine(path);
-    if (!status) return {};
-    if (status->kind == FileKind::File && files.count_links(path).value_or(0) == 1) return {};
-    // The tree goes without passing through the links in it.
-    if (status->kind == FileKind::Folder) return files.remove_tree(path).map_error(map_io_error);
-    return files.remove_file(path).map_error(map_io_error);
+    if (!status || is_own_file(path, *status, files)) return {};
+    return remove_entry(path, status->kind, files);
 }
 
 DownloadResult<std::unique_ptr<File>>
 open_own_file(const Path& path, OpenMode mode, FileSystem& files) {
     TRY(discard_foreign_entry(path, files));
-    return files.open(path, mode).map_error(map_io_error);
+    auto opened = files.open_plain(path, mode);
+    if (opened || opened.error().kind != IoErrorKind::NotPlain) {
+        return std::move(opened).map_error(map_io_error);
+    }
+    const auto status = files.examine(path);
+    if (status) TRY(remove_entry(path, status->kind, files));
+    if (mode == OpenMode::Read) return fail(map_io_error(opened.error()));
+    return files.open_plain(path, mode).map_error(map_io_error);
 }
 
 void remove_object(const Path& object, FileSystem& files) {

@@ -31,6 +31,13 @@ DownloadResult<Path> locate_game_file(const Path& install_folder, std::string_vi
 /// Creates the folder when it is missing, and refuses anything but a plain folder.
 DownloadResult<void> ensure_install_folder(const Path& install_folder, FileSystem& files);
 
+/// Makes the launcher's own folder in the install folder a plain folder, removing whatever else
+/// stands at its name: a file, or a link as a link.
+DownloadResult<void> ensure_client_folder(const Path& install_folder, FileSystem& files);
+
+/// The same for the client folder and the staging folder in it.
+DownloadResult<void> ensure_staging_folder(const Path& install_folder, FileSystem& files);
+
 /// Makes every level from below `root` down to `folder` a plain folder, or fails.
 DownloadResult<void> ensure_plain_folders(const Path& root, const Path& folder, FileSystem& files);
 
@@ -40,15 +47,17 @@ bool are_plain_folders(const Path& root, const Path& folder, FileSystem& files);
 /// None for anything but a plain file.
 std::optional<FileStatus> examine_plain_file(const Path& path, FileSystem& files);
 
-/// None for anything but a plain file with no other name, through which nothing outside could be
-/// read or changed. Only the launcher's own files are worth the cost of asking.
+/// None for anything but a plain, writable file with no other name, through which nothing outside
+/// could be read or changed. Only the launcher's own files are worth the cost of asking.
 std::optional<FileStatus> examine_own_file(const Path& path, FileSystem& files);
 
 /// Deletes whatever stands at the name of one of the launcher's own files without being one: a
-/// link, a folder with all in it, or a file with other names. What they lead to is never touched.
+/// link, a folder with all in it, a FIFO or a device, a file with other names, or one marked
+/// read-only. What they lead to is never touched.
 DownloadResult<void> discard_foreign_entry(const Path& path, FileSystem& files);
 
-/// Opens one of the launcher's own files for writing, never one that has another name.
+/// Opens one of the launcher's own files, judged by what it opened: what has taken the name since
+/// it was examined is deleted as it is, and a file to be written is then made afresh.
 DownloadResult<std::unique_ptr<File>>
 open_own_file(const Path& path, OpenMode mode, FileSystem& files);
 

@@ -43,10 +43,14 @@ DownloadResult<void> write_installed(const Path& install_folder, const Installed
     const auto text = json::to_pretty_text(record);
     if (!text) stop_program("an install record holds no path, so it can always be written");
 
-    TRY(files.create_folders(path.parent_path()).map_error(map_io_error));
-    TRY(discard_foreign_entry(partial, files));
-    TRY(files.write_durably(partial, *text).map_error(map_io_error));
-    return retry_while_locked([&] { return files.move(partial, path); }, machine);
+    TRY(files.create_folders(install_folder).map_error(map_io_error));
+    TRY(ensure_client_folder(install_folder, files));
+    {
+        const auto written = TRY(open_own_file(partial, OpenMode::Replace, files));
+        TRY(written->write(*text).map_error(map_io_error));
+        TRY(written->flush().map_error(map_io_error));
+    }
+    return move_replacing(partial, path, machine);
 }
 
 InstalledIndex::InstalledIndex(const Path& install_folder, FileSystem& files)

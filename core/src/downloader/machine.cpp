@@ -16,6 +16,14 @@ bool is_locked(const IoError& error) {
     return error.kind == IoErrorKind::SharingViolation || error.kind == IoErrorKind::AccessDenied;
 }
 
+/// True when it has lifted a read-only mark that stands in the way of replacing the file.
+bool lift_read_only_mark(const Path& file, FileSystem& files) {
+    const auto status = files.examine(file);
+    if (!status || status->kind != FileKind::File || !status->read_only) return false;
+    if (files.count_links(file).value_or(0) == 1) return files.make_writable(file).has_value();
+    return files.remove_file(file).has_value();
+}
+
 } // namespace
 
 void sleep_unless_stopped(Duration time, const TransferControl& control) {
@@ -35,6 +43,17 @@ DownloadResult<void> retry_while_locked(const std::function<IoResult<void>()>& o
         result = operation();
     }
     return std::move(result).map_error(map_io_error);
+}
+
+DownloadResult<void> move_replacing(const Path& from, const Path& to, const Machine& machine,
+                                    const TransferControl& control) {
+    FileSystem& files = machine.files;
+    const auto move = [&] {
+        auto moved = files.move(from, to);
+        if (moved || !is_locked(moved.error()) || !lift_read_only_mark(to, files)) return moved;
+        return files.move(from, to);
+    };
+    return retry_while_locked(move, machine, control);
 }
 
 } // namespace torvyn

@@ -25,4 +25,10 @@ DownloadResult<void>
 retry_while_locked(const std::function<IoResult<void>()>& operation, const Machine& machine,
                    const TransferControl& control = {});
 
+/// Moves a file over another as `retry_while_locked` does. Windows refuses to replace a file marked
+/// read-only: such a target loses its mark, or, when it has other names, just this name, so that
+/// the file behind them keeps its mark and its bytes.
+DownloadResult<void> move_replacing(const Path& from, const Path& to, const Machine& machine,
+                                    const TransferControl& control = {});
+
 } // namespace torvyn

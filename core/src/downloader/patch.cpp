@@ -81,8 +81,7 @@ DownloadResult<bool> apply_patch(const InstallPass& pass, const FileEntry& file,
     // The patch goes only once the file it made has its name, so that a run that ends in between
     // leaves one of the two for the next.
     TRY(discard_foreign_entry(rebuilt, files));
-    TRY(retry_while_locked(
-        [&] { return files.move(output, rebuilt); }, pass.machine, pass.control));
+    TRY(move_replacing(output, rebuilt, pass.machine, pass.control));
     remove_object(object, files);
     return true;
 }

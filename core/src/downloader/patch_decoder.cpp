@@ -110,7 +110,7 @@ decode_patch(const InstallPass& pass, std::string_view base, const Path& patch_o
     FileSystem& files = pass.machine.files;
     const Decoder decoder = make_decoder(base);
     if (!decoder) return false;
-    const auto patch = TRY(files.open(patch_object, OpenMode::Read).map_error(map_io_error));
+    const auto patch = TRY(open_own_file(patch_object, OpenMode::Read, files));
     Output rebuilt(TRY(open_own_file(output, OpenMode::Replace, files)));
     if (!TRY(decode_stream(*decoder, *patch, rebuilt, file.size, pass.control))) return false;
     return TRY(rebuilt.finish()) == file.sha256 && rebuilt.size() == file.size;

@@ -33,17 +33,23 @@ DownloadResult<Path> prepare_target(const InstallPass& pass, const FileEntry& fi
     return target;
 }
 
-/// Files with the same content share one object: its last user gets it, the others a copy.
+/// Files with the same content share one object: its last user gets it, the others a copy. A
+/// copy is made in staging and then takes the target's place as the object would, so that nothing
+/// is written into a game file, which may have other names, and no half-made copy stands at its
+/// name.
 DownloadResult<void> place_file(const InstallPass& pass, const FileEntry& file, bool is_last_user) {
     FileSystem& files = pass.machine.files;
     const Path target = TRY(prepare_target(pass, file));
     const Path object = object_path(pass.folder, file.sha256);
-    if (!is_last_user) {
-        return retry_while_locked([&] { return files.copy(object, target); }, pass.machine);
+    if (is_last_user) {
+        TRY(move_replacing(object, target, pass.machine));
+        files.remove_file(sidecar_path(object)).ignore();
+        return {};
     }
-    TRY(retry_while_locked([&] { return files.move(object, target); }, pass.machine));
-    files.remove_file(sidecar_path(object)).ignore();
-    return {};
+    const Path copy = with_suffix(object, ".copy");
+    TRY(discard_foreign_entry(copy, files));
+    TRY(retry_while_locked([&] { return files.copy_plain(object, copy); }, pass.machine));
+    return move_replacing(copy, target, pass.machine);
 }
 
 DownloadResult<void> place_needed_files(const InstallPass& pass, const NeededFiles& needed) {

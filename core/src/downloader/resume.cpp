@@ -15,7 +15,7 @@ std::optional<std::uint64_t> parse_chunk_index(std::string_view line) {
 }
 
 std::set<std::uint64_t> read_sidecar(const Path& sidecar, FileSystem& files) {
-    const auto text = files.read(sidecar);
+    const auto text = files.read_plain(sidecar);
     if (!text || !is_valid_utf8(*text)) return {};
     std::set<std::uint64_t> listed;
     for (const std::string_view line : split(*text, "\n")) {
@@ -121,7 +121,7 @@ DownloadResult<StagedObject> find_staged_object(const InstallPass& pass, const O
     const Path path = object_path(pass.folder, job.name);
     const auto status = examine_own_file(path, files);
     if (!status) return StagedObject();
-    const auto object = files.open(path, OpenMode::Read);
+    const auto object = open_own_file(path, OpenMode::Read, files);
     if (!object) return StagedObject();
 
     const auto listed = job.is_chunked() ? read_sidecar(sidecar_path(path), files)

@@ -83,7 +83,7 @@ apply_patches(const InstallPass& pass, const PatchPlan& plan) {
 DownloadResult<void> stage_files(const InstallPass& pass, const NeededFiles& needed,
                                  const Connection& connection) {
     TRY(ensure_install_folder(pass.folder, pass.machine.files));
-    TRY(ensure_plain_folders(pass.folder, staging_dir(pass.folder), pass.machine.files));
+    TRY(ensure_staging_folder(pass.folder, pass.machine.files));
 
     const DownloadPlan plan = TRY(plan_download(pass, needed));
     TRY(download_objects(pass, plan.jobs, connection, plan.extra_bytes));

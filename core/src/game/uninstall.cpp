@@ -14,8 +14,8 @@ IoResult<void> remove_all_but(const Path& folder, const Path& kept, FileSystem& 
         if (is_within(kept, path)) {
             TRY(remove_all_but(path, kept, files));
         } else {
-            TRY(entry.status.kind == FileKind::File ? files.remove_file(path)
-                                                    : files.remove_tree(path));
+            TRY(entry.status.kind == FileKind::Folder ? files.remove_tree(path)
+                                                      : files.remove_file(path));
         }
     }
     return {};

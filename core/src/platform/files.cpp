@@ -15,29 +15,64 @@ std::optional<Path> find_parent(const Path& path) {
     return parent;
 }
 
-IoResult<void> remove_entry(FileSystem& files, const Path& path, FileKind kind) {
-    if (kind != FileKind::Folder) return files.remove_file(path);
-    const auto entries = TRY(files.list(path));
-    for (const FolderEntry& entry : entries) {
-        auto removed = remove_entry(files, path / entry.name, entry.status.kind);
-        if (!removed && removed.error().kind != IoErrorKind::NotFound) return removed;
-    }
-    return files.remove_empty_folder(path);
-}
-
-} // namespace
-
-IoResult<std::string> FileSystem::read(const Path& path) {
+IoResult<std::string> read_whole(File& file) {
     constexpr std::size_t first_capacity = 16384;
-    const auto file = TRY(open(path, OpenMode::Read));
     std::string bytes(first_capacity, '\0');
     std::size_t length = 0;
-    while (const std::size_t count = TRY(file->read(std::span(bytes).subspan(length)))) {
+    while (const std::size_t count = TRY(file.read(std::span(bytes).subspan(length)))) {
         length += count;
         if (length == bytes.size()) bytes.resize(2 * length);
     }
     bytes.resize(length);
     return bytes;
+}
+
+IoResult<void> remove_contents(Folder& folder);
+
+/// Lets go of the folder before it is deleted, which Windows would refuse while it is held.
+IoResult<void> remove_held_contents(std::unique_ptr<Folder> folder) {
+    return remove_contents(*folder);
+}
+
+IoResult<void> remove_entry(Folder& folder, const FolderEntry& entry) {
+    if (entry.status.kind != FileKind::Folder) return folder.remove_file(entry.name);
+    auto inner = folder.open_folder(entry.name);
+    // Whatever has taken the folder's place since the listing goes as it is.
+    if (!inner && inner.error().kind == IoErrorKind::NotPlain) {
+        return folder.remove_file(entry.name);
+    }
+    std::unique_ptr<Folder> opened = TRY(std::move(inner));
+    TRY(remove_held_contents(std::move(opened)));
+    return folder.remove_empty_folder(entry.name);
+}
+
+IoResult<void> remove_contents(Folder& folder) {
+    for (const FolderEntry& entry : TRY(folder.list())) {
+        auto removed = remove_entry(folder, entry);
+        if (!removed && removed.error().kind != IoErrorKind::NotFound) return removed;
+    }
+    return {};
+}
+
+} // namespace
+
+IoResult<std::string> FileSystem::read(const Path& path) {
+    return read_whole(*TRY(open(path, OpenMode::Read)));
+}
+
+IoResult<std::string> FileSystem::read_plain(const Path& path) {
+    return read_whole(*TRY(open_plain(path, OpenMode::Read)));
+}
+
+IoResult<void> FileSystem::copy_plain(const Path& from, const Path& to) {
+    constexpr std::size_t block_bytes = 1024 * 1024;
+    const auto source = TRY(open_plain(from, OpenMode::Read));
+    const auto target = TRY(open_plain(to, OpenMode::Replace));
+    const auto buffer = std::make_unique_for_overwrite<char[]>(block_bytes);
+    while (const std::size_t count = TRY(source->read({buffer.get(), block_bytes}))) {
+        TRY(target->write({buffer.get(), count}));
+    }
+    return {};
 }
 
 IoResult<void> FileSystem::write(const Path& path, std::string_view bytes) {
@@ -73,8 +108,11 @@ IoResult<void> FileSystem::create_folders(const Path& folder) {
 IoResult<void> FileSystem::remove_tree(const Path& folder) {
     const Path top = drop_final_separator(folder);
     const FileStatus status = TRY(examine(top));
-    if (status.kind == FileKind::File) return fail(IoError{.message = "Not a folder"});
-    return remove_entry(*this, top, status.kind);
+    if (status.kind == FileKind::Link) return remove_file(top);
+    if (status.kind != FileKind::Folder) return fail(IoError{.message = "Not a folder"});
+    std::unique_ptr<Folder> opened = TRY(open_folder(top));
+    TRY(remove_held_contents(std::move(opened)));
+    return remove_empty_folder(top);
 }
 
 std::optional<FileKind> FileSystem::find_kind(const Path& path) {

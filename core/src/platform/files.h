@@ -13,14 +13,17 @@
 
 namespace torvyn {
 
-/// A link is a symbolic link or a junction, to a file or to a folder.
-enum class FileKind { File, Folder, Link };
+/// A link is a symbolic link or a junction, to a file or to a folder. Other is what only POSIX
+/// shows: a FIFO, a socket or a device.
+enum class FileKind { File, Folder, Link, Other };
 
 struct FileStatus {
     FileKind kind = FileKind::File;
     std::uint64_t size = 0;
     /// The last-write time in Unix milliseconds; 0 for a time before 1970.
     std::uint64_t modified = 0;
+    /// Marked read-only (Windows), or without its owner's write permission (POSIX).
+    bool read_only = false;
 };
 
 struct FolderEntry {
@@ -62,6 +65,21 @@ public:
     virtual IoResult<void> flush() = 0;
 };
 
+/// A folder held open, through which its entries are reached whatever takes its name meanwhile: on
+/// POSIX relative to its descriptor, on Windows by name under a handle that lets nobody move or
+/// delete the folder. Names are of its entries.
+class Folder {
+public:
+    virtual ~Folder() = default;
+
+    virtual IoResult<std::vector<FolderEntry>> list() = 0;
+    /// Only a plain folder: anything else, a link to a folder included, fails with `NotPlain`.
+    virtual IoResult<std::unique_ptr<Folder>> open_folder(const Path& name) = 0;
+    /// Deletes a file, or a link itself.
+    virtual IoResult<void> remove_file(const Path& name) = 0;
+    virtual IoResult<void> remove_empty_folder(const Path& name) = 0;
+};
+
 /// Every operation on files and folders. Jobs that must survive a failing disk are handed one, so
 /// that their tests can hand them one that fails. Any thread may call it.
 class FileSystem {
@@ -69,6 +87,13 @@ public:
     virtual ~FileSystem() = default;
 
     virtual IoResult<std::unique_ptr<File>> open(const Path& path, OpenMode mode) = 0;
+    /// Opens only a regular file with no other name, and judges it by what it opened, so that a
+    /// link that takes the name meanwhile is never followed. Anything else there fails with
+    /// `NotPlain` and is left unchanged: a link, a folder, a FIFO or a device, on which it never
+    /// waits, and a file with other names, which `Replace` empties only once it is judged.
+    virtual IoResult<std::unique_ptr<File>> open_plain(const Path& path, OpenMode mode) = 0;
+    /// Only a plain folder, as `Folder::open_folder`.
+    virtual IoResult<std::unique_ptr<Folder>> open_folder(const Path& folder) = 0;
 
     /// Of the path itself, also when it is a link.
     virtual IoResult<FileStatus> examine(const Path& path) = 0;
@@ -94,14 +119,22 @@ public:
     /// Copies a file, replacing one at `to`.
     virtual IoResult<void> copy(const Path& from, const Path& to) = 0;
     /// Deletes a file, or a link itself.
+    /// Deletes a file, or a link itself. A name marked read-only goes too, and the file behind
+    /// other names of it keeps its mark.
     virtual IoResult<void> remove_file(const Path& path) = 0;
     virtual IoResult<void> remove_empty_folder(const Path& folder) = 0;
     /// Lets a file be started as a program. Windows needs no such mark.
     virtual IoResult<void> make_executable(const Path& file) = 0;
+    /// Takes the read-only mark off a file (Windows), or gives its owner write permission (POSIX).
+    virtual IoResult<void> make_writable(const Path& file) = 0;
 
     // The rest is made of the operations above.
 
     IoResult<std::string> read(const Path& path);
+    /// Reads only a plain file, as `open_plain`.
+    IoResult<std::string> read_plain(const Path& path);
+    /// Copies a plain file into a plain file, both opened as `open_plain` opens them.
+    IoResult<void> copy_plain(const Path& from, const Path& to);
     IoResult<void> write(const Path& path, std::string_view bytes);
     /// Returns when the bytes are on the disk, so that the file may be moved over another.
     IoResult<void> write_durably(const Path& path, std::string_view bytes);
@@ -110,7 +143,8 @@ public:
     IoResult<void> replace(const Path& path, std::string_view bytes);
     /// With every missing folder above it. An existing folder is fine.
     IoResult<void> create_folders(const Path& folder);
-    /// Deletes a folder and all in it. A link is deleted itself and never passed through.
+    /// Deletes a folder and all in it. A link is deleted itself and never passed through, also one
+    /// that takes the place of a folder while the tree goes.
     IoResult<void> remove_tree(const Path& folder);
 
     /// Of the path itself; none when it cannot be examined.

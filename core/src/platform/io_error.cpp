@@ -10,6 +10,7 @@ std::string_view describe_error_kind(IoErrorKind kind) {
         case IoErrorKind::SharingViolation: return "resource busy";
         case IoErrorKind::DiskFull: return "no storage space";
         case IoErrorKind::InvalidData: return "invalid data";
+        case IoErrorKind::NotPlain: return "not a plain file or folder";
         case IoErrorKind::Other: break;
     }
     return "other error";

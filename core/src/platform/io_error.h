@@ -19,6 +19,9 @@ enum class IoErrorKind {
     /// Windows errors 39 and 112.
     DiskFull,
     InvalidData,
+    /// Not the plain file or folder that was asked for: a link, a device, or a file with other
+    /// names.
+    NotPlain,
     Other,
 };
 

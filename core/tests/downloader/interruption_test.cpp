@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "base/digest.h"
 #include "delivery.h"
 #include "platform/process.h"
@@ -250,6 +252,182 @@ TEST_F(Interruption, OfAnUpdateLeavesNoFileOfItWhenTheOldReleaseComesBack) {
     publish(old_game, {.version = "3.0.0"});
     EXPECT_EQ(install(), "Installed");
     EXPECT_TRUE(read_game_files() == old_game);
+}
+
+/// What a player's disk can hold where the launcher left something else, or what another program
+/// puts there while it works.
+class ForeignEntry : public Interruption {
+protected:
+    /// What the release's own object for that file, or its sidecar, is called.
+    Path staged(const char* file) const {
+        return object_path(folder, hash_bytes(new_game.at(file)));
+    }
+    Path sidecar(const char* file) const { return sidecar_path(staged(file)); }
+
+    /// The bytes, read-only mark, names and time of every file outside.
+    std::map<std::string, std::string> describe_outside() const {
+        std::map<std::string, std::string> described;
+        for (const auto& [name, bytes] : read_tree(outside)) {
+            const Path path = outside / to_path(name);
+            FileSystem& disk = system_files();
+            const FileStatus status = disk.examine(path).value_or(FileStatus());
+            described[name] = fmt::format(
+                "{} bytes {:016x}, read-only {}, {} names, at {}", bytes.size(),
+                std::hash<std::string>()(bytes), status.read_only,
+                disk.count_links(path).value_or(0), status.modified);
+        }
+        return described;
+    }
+
+    /// Puts a link or another entry in place of what stands at the path.
+    static void replace_with(const Path& path, const std::function<void(const Path&)>& make) {
+        FileSystem& disk = system_files();
+        if (disk.exists(path)) {
+            ASSERT_TRUE(disk.remove_tree(path) || disk.remove_file(path));
+        }
+        make(path);
+    }
+
+    /// A hook that calls `change` once, just before the first operation on the path, or the first
+    /// of that name.
+    static FaultyFiles::Hook before_first(Path path, std::function<void()> change,
+                                          std::string operation = "") {
+        return
+            [path = std::move(path), change = std::move(change), operation = std::move(operation),
+             done = std::make_shared<std::atomic<bool>>(false)](
+                std::string_view asked, const Path& used) {
+                const bool strikes = used == path && (operation.empty() || asked == operation);
+                if (strikes && !done->exchange(true)) change();
+                return IoResult<void>();
+            };
+    }
+
+    const Path outside = home / "outside";
+    const Tree outside_files = {
+        {"file", make_random_bytes(5000, 7)},
+        {"read-only", "kept as it is"},
+        {"folder/inside", "x"},
+    };
+};
+
+TEST_F(ForeignEntry, NeverStallsARunNorChangesAFileOutside) {
+    const auto fifo = [](const Path& path) { make_fifo(path); };
+    const auto folder_with_a_file = [](const Path& path) { write_file(path / "inside", "x"); };
+    const auto file = [](const Path& path) { write_file(path, "x"); };
+    const auto link_to = [](Path target) {
+        return [target = std::move(target)](const Path& path) { make_folder_link(path, target); };
+    };
+    const auto hard_link_to = [](Path target) {
+        return [target = std::move(target)](const Path& path) { make_hard_link(path, target); };
+    };
+    const auto wrong_first_chunk = [&] {
+        ASSERT_TRUE(files.open(staged("new/chunked"), OpenMode::Write).value()->write("wrong"));
+    };
+    const Path leftover = staging_dir(folder) / "leftover";
+    const std::array placed = {"game.exe", "new/chunked", "new/twin 1", "new/twin 2"};
+
+    const struct {
+        const char* what;
+        /// The update first stages every object, and leaves them there.
+        bool staged;
+        std::function<void()> change;
+        /// Refusals and changes while the update runs.
+        FaultyFiles::Hook during = nullptr;
+        /// A link that takes a name while the launcher works may cost a second run.
+        int runs = 1;
+        bool on_windows = true;
+    } rows[] = {
+        {"a FIFO for an object", true, [&] { replace_with(staged("new/chunked"), fifo); }, nullptr,
+         1, false},
+        {"a FIFO for a sidecar", true, [&] { replace_with(sidecar("new/chunked"), fifo); }, nullptr,
+         1, false},
+        {"a folder for an object", true,
+         [&] { replace_with(staged("new/chunked"), folder_with_a_file); }},
+        {"a folder for a sidecar", true,
+         [&] { replace_with(sidecar("new/chunked"), folder_with_a_file); }},
+        {"the staging folder as a file", false, [&] { replace_with(staging_dir(folder), file); }},
+        // Wine cannot delete a link that was made on the Linux side.
+        {"the staging folder as a link outside", false,
+         [&] { replace_with(staging_dir(folder), link_to(outside / "folder")); }, nullptr, 1,
+         false},
+        {"a read-only object with a wrong chunk, and its sidecar", true,
+         [&] {
+             wrong_first_chunk();
+             make_read_only(staged("new/chunked"));
+             make_read_only(sidecar("new/chunked"));
+         }},
+        {"read-only game files, one to get a copy of a shared object", false,
+         [&] {
+             write_tree(folder, {{"new/twin 1", "old twins"}, {"new/twin 2", "old twins"}});
+             for (const auto& [name, bytes] : read_game_files()) {
+                 make_read_only(folder / to_path(name));
+             }
+         }},
+        {"game files that are hard links to files outside", false,
+         [&] {
+             ASSERT_TRUE(files.create_folder(folder / "new"));
+             make_hard_link(folder / "new/twin 1", outside / "file");
+             make_hard_link(folder / "new/twin 2", outside / "read-only");
+         }},
+        {"a stale object whose delete is refused", true,
+         [&] {
+             wrong_first_chunk();
+             ASSERT_TRUE(files.remove_file(sidecar("new/chunked")));
+         },
+         [&](std::string_view operation, const Path& path) {
+             const bool refused = operation == "remove_file" && path == staged("new/chunked");
+             return refused ? fault(IoErrorKind::AccessDenied) : IoResult<void>();
+         }},
+        {"a symbolic link that takes an object's name before it is written", false, [] {},
+         before_first(
+             staged("new/chunked"), [&] { link_to(outside / "file")(staged("new/chunked")); },
+             "open"),
+         2, false},
+        {"a hard link that takes an object's name before it is written", false, [] {},
+         before_first(
+             staged("new/chunked"), [&] { hard_link_to(outside / "file")(staged("new/chunked")); },
+             "open"),
+         2},
+        {"a link that takes a folder's place while the staging folder goes", false,
+         [&] { write_file(leftover / "inside", "x"); },
+         before_first(leftover,
+                      [&] {
+                          ASSERT_TRUE(system_files().move(leftover, home / "moved"));
+                          make_folder_link(leftover, outside / "folder");
+                      })},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        if (ON_WINDOWS && !row.on_windows) continue;
+        restore_old_game();
+        files.remove_tree(outside).ignore();
+        files.remove_tree(home / "moved").ignore();
+        write_tree(outside, outside_files);
+        make_read_only(outside / "read-only");
+        const auto before = describe_outside();
+        if (row.staged) fail_at_first_placing();
+        control = std::make_shared<TransferControl>();
+        row.change();
+
+        files.honours_read_only = true;
+        files.hook = row.during;
+        // An update that an earlier run left unfinished counts as an install.
+        const auto succeeded = testing::AnyOf("Installed", "Updated");
+        std::string outcome;
+        for (int run = 0; run < row.runs && !testing::Matches(succeeded)(outcome); ++run) {
+            outcome = install();
+        }
+        files.hook = nullptr;
+        files.honours_read_only = false;
+        EXPECT_THAT(outcome, succeeded);
+        EXPECT_TRUE(read_game_files() == new_game);
+        EXPECT_EQ(read_complete_installed(folder).value_or(Installed()).version, "2.0.0");
+        EXPECT_EQ(describe_outside(), before);
+        for (const char* name : placed) {
+            const auto status = files.examine(folder / to_path(name));
+            EXPECT_TRUE(status && !status->read_only) << name;
+        }
+    }
 }
 
 } // namespace

@@ -32,6 +32,45 @@ TEST_F(Files, EachOpenModeTreatsAnExistingFileInItsOwnWay) {
     EXPECT_FALSE(files.open(folder / "a", OpenMode::Read).value()->write("XY"));
 }
 
+TEST_F(Files, OpensAsPlainOnlyARegularFileWithOneNameAndLeavesAnythingElseAsItWas) {
+    write_tree(folder.path(), {{"plain", "abcd"}, {"outside", "12345"}, {"folder/a", "1"}});
+    make_hard_link(folder / "hard link", folder / "outside");
+    make_folder_link(folder / "folder link", folder / "folder");
+    std::vector<std::string> foreign = {"hard link", "folder link", "folder"};
+    if (!ON_WINDOWS) {
+        // Wine makes a link to a file from the Linux side look like a plain file.
+        make_folder_link(folder / "file link", folder / "outside");
+        make_fifo(folder / "fifo");
+        EXPECT_EQ(files.examine(folder / "fifo").value().kind, FileKind::Other);
+        foreign.insert(foreign.end(), {"file link", "fifo"});
+    }
+    for (const OpenMode mode :
+         {OpenMode::Read, OpenMode::Write, OpenMode::Replace, OpenMode::Append}) {
+        EXPECT_TRUE(files.open_plain(folder / "plain", mode));
+        for (const std::string& name : foreign) {
+            EXPECT_EQ(kind_of(files.open_plain(folder / name, mode)), IoErrorKind::NotPlain)
+                << name;
+        }
+    }
+    EXPECT_EQ(read_file(folder / "plain"), "");
+    EXPECT_EQ(read_file(folder / "outside"), "12345");
+    EXPECT_EQ(read_tree(folder / "folder"), (Tree{{"a", "1"}}));
+}
+
+TEST_F(Files, RemovesANameMarkedReadOnlyAndLeavesTheMarkOnItsFile) {
+    write_file(folder / "outside", "1");
+    make_read_only(folder / "outside");
+    EXPECT_TRUE(files.examine(folder / "outside").value().read_only);
+    make_hard_link(folder / "name", folder / "outside");
+    EXPECT_TRUE(files.remove_file(folder / "name"));
+    EXPECT_FALSE(files.exists(folder / "name"));
+    EXPECT_TRUE(files.examine(folder / "outside").value().read_only);
+    EXPECT_EQ(files.count_links(folder / "outside").value(), 1U);
+
+    EXPECT_TRUE(files.make_writable(folder / "outside"));
+    EXPECT_FALSE(files.examine(folder / "outside").value().read_only);
+}
+
 TEST_F(Files, WritesAtAnOffsetAndResizes) {
     const auto file = files.open(folder / "a", OpenMode::CreateNew).value();
     EXPECT_TRUE(file->resize(6) && file->seek(2) && file->write("xy") && file->flush());

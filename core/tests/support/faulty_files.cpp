@@ -38,6 +38,37 @@ private:
     std::unique_ptr<File> file_;
 };
 
+class FaultyFiles::OpenFolder final : public Folder {
+public:
+    OpenFolder(const FaultyFiles& files, Path path, std::unique_ptr<Folder> folder)
+        : files_(files), path_(std::move(path)), folder_(std::move(folder)) {}
+
+    IoResult<std::vector<FolderEntry>> list() override {
+        TRY(files_.ask_hook("list", path_));
+        return folder_->list();
+    }
+
+    IoResult<std::unique_ptr<Folder>> open_folder(const Path& name) override {
+        TRY(files_.ask_hook("open_folder", path_ / name));
+        return std::make_unique<OpenFolder>(files_, path_ / name, TRY(folder_->open_folder(name)));
+    }
+
+    IoResult<void> remove_file(const Path& name) override {
+        TRY(files_.ask_hook("remove_file", path_ / name));
+        return folder_->remove_file(name);
+    }
+
+    IoResult<void> remove_empty_folder(const Path& name) override {
+        TRY(files_.ask_hook("remove_empty_folder", path_ / name));
+        return folder_->remove_empty_folder(name);
+    }
+
+private:
+    const FaultyFiles& files_;
+    Path path_;
+    std::unique_ptr<Folder> folder_;
+};
+
 IoResult<void> fault(IoErrorKind kind) {
     return fail(IoError{kind, std::string(describe_error_kind(kind))});
 }
@@ -55,10 +86,33 @@ IoResult<void> FaultyFiles::ask_hook(std::string_view operation, const Path& pat
     return hook ? hook(operation, path) : IoResult<void>();
 }
 
+IoResult<void> FaultyFiles::guard_read_only(const Path& path) const {
+    if (!honours_read_only) return {};
+    const auto status = system_files().examine(path);
+    const bool refuses = status && status->kind == FileKind::File && status->read_only;
+    return refuses ? fault(IoErrorKind::AccessDenied) : IoResult<void>();
+}
+
+IoResult<std::unique_ptr<File>>
+FaultyFiles::wrap(const Path& path, IoResult<std::unique_ptr<File>> file) {
+    return std::make_unique<OpenFile>(*this, path, TRY(std::move(file)));
+}
+
 IoResult<std::unique_ptr<File>> FaultyFiles::open(const Path& path, OpenMode mode) {
     TRY(ask_hook("open", path));
-    auto file = TRY(system_files().open(path, mode));
-    return std::make_unique<OpenFile>(*this, path, std::move(file));
+    if (mode != OpenMode::Read) TRY(guard_read_only(path));
+    return wrap(path, system_files().open(path, mode));
+}
+
+IoResult<std::unique_ptr<File>> FaultyFiles::open_plain(const Path& path, OpenMode mode) {
+    TRY(ask_hook("open", path));
+    if (mode != OpenMode::Read) TRY(guard_read_only(path));
+    return wrap(path, system_files().open_plain(path, mode));
+}
+
+IoResult<std::unique_ptr<Folder>> FaultyFiles::open_folder(const Path& folder) {
+    TRY(ask_hook("open_folder", folder));
+    return std::make_unique<OpenFolder>(*this, folder, TRY(system_files().open_folder(folder)));
 }
 
 IoResult<DiskSpace> FaultyFiles::measure_volume(const Path& path) {
@@ -104,11 +158,13 @@ IoResult<void> FaultyFiles::create_folder(const Path& folder) {
 
 IoResult<void> FaultyFiles::move(const Path& from, const Path& to) {
     TRY(ask_hook("move", to));
+    TRY(guard_read_only(to));
     return system_files().move(from, to);
 }
 
 IoResult<void> FaultyFiles::copy(const Path& from, const Path& to) {
     TRY(ask_hook("copy", to));
+    TRY(guard_read_only(to));
     return system_files().copy(from, to);
 }
 
@@ -125,6 +181,11 @@ IoResult<void> FaultyFiles::remove_empty_folder(const Path& folder) {
 IoResult<void> FaultyFiles::make_executable(const Path& file) {
     TRY(ask_hook("make_executable", file));
     return system_files().make_executable(file);
+}
+
+IoResult<void> FaultyFiles::make_writable(const Path& file) {
+    TRY(ask_hook("make_writable", file));
+    return system_files().make_writable(file);
 }
 
 } // namespace torvyn::test

@@ -33,6 +33,9 @@ void set_modified_time(const Path& file, std::uint64_t unix_ms);
 
 void make_read_only(const Path& file);
 
+/// Makes a FIFO, which only POSIX can have in a folder.
+void make_fifo(const Path& path);
+
 /// Holds a file open as a careless program would, until the result is dropped. On Windows it can
 /// then be read, but not written, replaced, moved or deleted. POSIX forbids none of that, so a test
 /// for both systems uses `FaultyFiles`.

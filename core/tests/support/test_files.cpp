@@ -25,6 +25,7 @@ void add_files(const Path& folder, const std::string& prefix, Tree& tree) {
             case FileKind::File: tree[name] = read_file(folder / entry.name); break;
             case FileKind::Folder: add_files(folder / entry.name, name + '/', tree); break;
             case FileKind::Link: tree[name] = "<link>"; break;
+            case FileKind::Other: tree[name] = "<other>"; break;
         }
     }
 }

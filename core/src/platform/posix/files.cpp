@@ -17,15 +17,25 @@ namespace {
 
 using Stat = struct stat;
 
+// No open waits on a FIFO or a device that stands where a file should.
 int to_open_flags(OpenMode mode) {
     switch (mode) {
         case OpenMode::Read: break;
-        case OpenMode::Write: return O_RDWR | O_CREAT;
-        case OpenMode::Replace: return O_RDWR | O_CREAT | O_TRUNC;
-        case OpenMode::CreateNew: return O_RDWR | O_CREAT | O_EXCL;
-        case OpenMode::Append: return O_RDWR | O_CREAT | O_APPEND;
+        case OpenMode::Write: return O_RDWR | O_CREAT | O_NONBLOCK;
+        case OpenMode::Replace: return O_RDWR | O_CREAT | O_TRUNC | O_NONBLOCK;
+        case OpenMode::CreateNew: return O_RDWR | O_CREAT | O_EXCL | O_NONBLOCK;
+        case OpenMode::Append: return O_RDWR | O_CREAT | O_APPEND | O_NONBLOCK;
     }
-    return O_RDONLY;
+    return O_RDONLY | O_NONBLOCK;
+}
+
+IoError make_not_plain_error() {
+    return {IoErrorKind::NotPlain, std::string(describe_error_kind(IoErrorKind::NotPlain))};
+}
+
+/// What an open without following a link gives for a link, a folder, a socket or a FIFO.
+bool is_not_plain_error(int code) {
+    return code == ELOOP || code == EISDIR || code == ENOTDIR || code == ENXIO || code == ENODEV;
 }
 
 IoResult<Stat> read_stat(const Path& path, int flags = 0, int folder = AT_FDCWD) {
@@ -41,11 +51,69 @@ FileStatus to_status(const Stat& info) {
         status.kind = FileKind::Link;
     } else if (S_ISDIR(info.st_mode)) {
         status.kind = FileKind::Folder;
-    } else {
+    } else if (S_ISREG(info.st_mode)) {
         status.size = info.st_size;
+        status.read_only = (info.st_mode & S_IWUSR) == 0;
+    } else {
+        status.kind = FileKind::Other;
     }
     return status;
 }
+
+IoResult<std::vector<FolderEntry>> list_entries(const Descriptor& folder) {
+    // The listing takes a descriptor of its own, and so leaves the folder's where it is.
+    const int copy = dup(folder.get());
+    TRY(check_call(copy));
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(fdopendir(copy), closedir);
+    if (!listing) {
+        close(copy);
+        return fail(make_system_error());
+    }
+
+    std::vector<FolderEntry> entries;
+    for (errno = 0; const dirent* entry = readdir(listing.get()); errno = 0) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        const auto info = read_stat(name, AT_SYMLINK_NOFOLLOW, folder.get());
+        if (!info && info.error().kind != IoErrorKind::NotFound) return fail(info.error());
+        if (info) entries.push_back({name, to_status(*info)});
+    }
+    if (errno != 0) return fail(make_system_error());
+    return entries;
+}
+
+/// Never follows a link at the last step. A relative path starts from `folder`.
+IoResult<Descriptor> open_unfollowed(const Path& path, int flags, int folder = AT_FDCWD) {
+    const int number = openat(folder, path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (number >= 0) return Descriptor::adopt(number);
+    return fail(is_not_plain_error(errno) ? make_not_plain_error() : make_system_error());
+}
+
+IoResult<Descriptor> open_plain_folder(const Path& path, int folder = AT_FDCWD) {
+    return open_unfollowed(path, O_RDONLY | O_DIRECTORY, folder);
+}
+
+class PosixFolder final : public Folder {
+public:
+    explicit PosixFolder(Descriptor descriptor) : descriptor_(std::move(descriptor)) {}
+
+    IoResult<std::vector<FolderEntry>> list() override { return list_entries(descriptor_); }
+
+    IoResult<std::unique_ptr<Folder>> open_folder(const Path& name) override {
+        return std::make_unique<PosixFolder>(TRY(open_plain_folder(name, descriptor_.get())));
+    }
+
+    IoResult<void> remove_file(const Path& name) override {
+        return check_call(unlinkat(descriptor_.get(), name.c_str(), 0));
+    }
+
+    IoResult<void> remove_empty_folder(const Path& name) override {
+        return check_call(unlinkat(descriptor_.get(), name.c_str(), AT_REMOVEDIR));
+    }
+
+private:
+    Descriptor descriptor_;
+};
 
 class PosixFile final : public File {
 public:
@@ -70,6 +138,12 @@ public:
 
     IoResult<void> flush() override { return check_call(fsync(descriptor_.get())); }
 
+    IoResult<Stat> describe() const {
+        Stat info{};
+        TRY(check_call(fstat(descriptor_.get(), &info)));
+        return info;
+    }
+
 private:
     Descriptor descriptor_;
 };
@@ -78,6 +152,20 @@ class PosixFiles final : public FileSystem {
 public:
     IoResult<std::unique_ptr<File>> open(const Path& path, OpenMode mode) override {
         return std::make_unique<PosixFile>(TRY(Descriptor::open(path, to_open_flags(mode))));
+    }
+
+    IoResult<std::unique_ptr<File>> open_plain(const Path& path, OpenMode mode) override {
+        // A file with other names is emptied only once it is judged, which it is not.
+        auto file = std::make_unique<PosixFile>(
+            TRY(open_unfollowed(path, to_open_flags(mode) & ~O_TRUNC)));
+        const Stat info = TRY(file->describe());
+        if (!S_ISREG(info.st_mode) || info.st_nlink != 1) return fail(make_not_plain_error());
+        if (mode == OpenMode::Replace) TRY(file->resize(0));
+        return file;
+    }
+
+    IoResult<std::unique_ptr<Folder>> open_folder(const Path& folder) override {
+        return std::make_unique<PosixFolder>(TRY(open_plain_folder(folder)));
     }
 
     IoResult<FileStatus> examine(const Path& path) override {
@@ -93,19 +181,7 @@ public:
     }
 
     IoResult<std::vector<FolderEntry>> list(const Path& folder) override {
-        const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(folder.c_str()), closedir);
-        if (!listing) return fail(make_system_error());
-
-        std::vector<FolderEntry> entries;
-        for (errno = 0; const dirent* entry = readdir(listing.get()); errno = 0) {
-            const std::string_view name = entry->d_name;
-            if (name == "." || name == "..") continue;
-            const auto info = read_stat(name, AT_SYMLINK_NOFOLLOW, dirfd(listing.get()));
-            if (!info && info.error().kind != IoErrorKind::NotFound) return fail(info.error());
-            if (info) entries.push_back({name, to_status(*info)});
-        }
-        if (errno != 0) return fail(make_system_error());
-        return entries;
+        return list_entries(TRY(Descriptor::open(folder, O_RDONLY | O_DIRECTORY)));
     }
 
     IoResult<Path> resolve(const Path& path) override {
@@ -141,8 +217,9 @@ public:
             return fail(make_system_error(EBUSY));
         }
 
-        const Descriptor source = TRY(Descriptor::open(from, O_RDONLY));
-        const Descriptor target = TRY(Descriptor::open(to, O_WRONLY | O_CREAT | O_TRUNC));
+        const Descriptor source = TRY(Descriptor::open(from, O_RDONLY | O_NONBLOCK));
+        const Descriptor target = TRY(
+            Descriptor::open(to, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK));
         while (const ssize_t count = sendfile(target.get(), source.get(), nullptr, GIB)) {
             TRY(check_call(count));
         }
@@ -162,6 +239,11 @@ public:
     IoResult<void> make_executable(const Path& file) override {
         const mode_t mode = TRY(read_stat(file)).st_mode;
         return check_call(chmod(file.c_str(), mode | S_IXUSR | S_IXGRP | S_IXOTH));
+    }
+
+    IoResult<void> make_writable(const Path& file) override {
+        const mode_t mode = TRY(read_stat(file, AT_SYMLINK_NOFOLLOW)).st_mode;
+        return check_call(chmod(file.c_str(), (mode & ALLPERMS) | S_IWUSR));
     }
 };
 

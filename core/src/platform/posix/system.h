@@ -23,6 +23,8 @@ class Descriptor {
 public:
     /// No started program inherits it. `permissions` are those of a file that this creates.
     static IoResult<Descriptor> open(const Path& path, int flags, unsigned permissions = 0666);
+    /// Takes over a descriptor that a call gave.
+    static Descriptor adopt(int number) { return Descriptor(number); }
 
     Descriptor(Descriptor&& other) noexcept : number_(std::exchange(other.number_, -1)) {}
     Descriptor& operator=(Descriptor&&) = delete;

@@ -55,25 +55,124 @@ FileStatus to_status(const auto& info, bool link) {
         status.kind = FileKind::Folder;
     } else {
         status.size = join_halves(info.nFileSizeHigh, info.nFileSizeLow);
+        status.read_only = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
     }
     return status;
 }
 
-/// Calls DeleteFileW or RemoveDirectoryW, which both refuse what is marked read-only.
+IoError make_not_plain_error() {
+    return {IoErrorKind::NotPlain, std::string(describe_error_kind(IoErrorKind::NotPlain))};
+}
+
+/// Sets the attributes that a program may set, through a handle with FILE_WRITE_ATTRIBUTES.
+bool set_attributes(const Handle& handle, DWORD attributes) {
+    constexpr DWORD settable =
+        FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+        FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_OFFLINE |
+        FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    // Times of 0 stay as they are, and so would attributes of 0.
+    FILE_BASIC_INFO info{};
+    info.FileAttributes =
+        (attributes & settable) != 0 ? attributes & settable : FILE_ATTRIBUTE_NORMAL;
+    return SetFileInformationByHandle(handle.get(), FileBasicInfo, &info, sizeof info) != FALSE;
+}
+
+/// Calls DeleteFileW or RemoveDirectoryW, which both refuse a name marked read-only. The mark
+/// belongs to the file behind every name of it, so it is taken off and put back through one handle
+/// that stays open while the name goes.
 IoResult<void> remove_with(BOOL (*remove)(const wchar_t*), const Path& path) {
     const std::wstring name = to_system_path(path);
-    auto removed = check_call(remove(name.c_str()));
+    const auto removed = check_call(remove(name.c_str()));
     if (removed || removed.error().kind != IoErrorKind::AccessDenied) return removed;
 
-    const DWORD attributes = GetFileAttributesW(name.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY) == 0) {
+    const auto handle = open_handle(
+        path, DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES, OPEN_EXISTING,
+        FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT);
+    FILE_BASIC_INFO marked{};
+    if (!handle ||
+        !GetFileInformationByHandleEx(handle->get(), FileBasicInfo, &marked, sizeof marked) ||
+        (marked.FileAttributes & FILE_ATTRIBUTE_READONLY) == 0 ||
+        !set_attributes(*handle, marked.FileAttributes & ~FILE_ATTRIBUTE_READONLY)) {
         return removed;
     }
-    SetFileAttributesW(name.c_str(), FILE_ATTRIBUTE_NORMAL);
-    removed = check_call(remove(name.c_str()));
-    if (!removed) SetFileAttributesW(name.c_str(), attributes);
-    return removed;
+    FILE_DISPOSITION_INFO disposition{.DeleteFile = TRUE};
+    const auto deleted = check_call(SetFileInformationByHandle(
+        handle->get(), FileDispositionInfo, &disposition, sizeof disposition));
+    set_attributes(*handle, marked.FileAttributes);
+    return deleted ? deleted : removed;
 }
+
+/// Deletes a file, or a link itself. A link to a folder is itself a folder, if an empty one.
+IoResult<void> remove_name(const Path& path) {
+    const DWORD attributes = GetFileAttributesW(to_system_path(path).c_str());
+    const bool is_folder_link = attributes != INVALID_FILE_ATTRIBUTES &&
+                                (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
+                                is_link(path, attributes);
+    return remove_with(is_folder_link ? RemoveDirectoryW : DeleteFileW, path);
+}
+
+IoResult<std::vector<FolderEntry>> list_folder(const Path& folder) {
+    if (folder.empty()) return fail(make_system_error(ERROR_PATH_NOT_FOUND));
+    const std::wstring pattern = to_system_path(folder / "*");
+    WIN32_FIND_DATAW info{};
+    HANDLE first = FindFirstFileExW(
+        pattern.c_str(), FindExInfoBasic, &info, FindExSearchNameMatch, nullptr, 0);
+
+    std::vector<FolderEntry> entries;
+    // An empty root does not even hold "." and "..".
+    if (first == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_NOT_FOUND) return entries;
+    TRY(check_call(first != INVALID_HANDLE_VALUE));
+    const auto search = own(first, FindClose);
+    do {
+        const std::wstring_view name = info.cFileName;
+        if (name == L"." || name == L"..") continue;
+        entries.push_back({name, to_status(info, is_link(folder / name, info.dwFileAttributes))});
+    } while (FindNextFileW(search.get(), &info));
+    TRY(check_call(GetLastError() == ERROR_NO_MORE_FILES));
+    return entries;
+}
+
+/// Without delete sharing, so that nobody can move or delete the folder while it is held, nor any
+/// folder above it.
+IoResult<Handle> hold_plain_folder(const Path& path) {
+    const std::wstring name = to_system_path(path);
+    Handle handle = TRY(own_handle(CreateFileW(
+        name.c_str(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES | SYNCHRONIZE,
+        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+        FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr)));
+    FILE_ATTRIBUTE_TAG_INFO info{};
+    TRY(check_call(
+        GetFileInformationByHandleEx(handle.get(), FileAttributeTagInfo, &info, sizeof info)));
+    const bool is_folder = (info.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    const bool is_link = (info.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
+                         (info.ReparseTag == 0 || IsReparseTagNameSurrogate(info.ReparseTag));
+    if (!is_folder || is_link) return fail(make_not_plain_error());
+    return handle;
+}
+
+class WindowsFolder final : public Folder {
+public:
+    WindowsFolder(Path path, Handle handle) : path_(std::move(path)), handle_(std::move(handle)) {}
+
+    IoResult<std::vector<FolderEntry>> list() override { return list_folder(path_); }
+
+    IoResult<std::unique_ptr<Folder>> open_folder(const Path& name) override {
+        Path path = path_ / name;
+        Handle handle = TRY(hold_plain_folder(path));
+        return std::make_unique<WindowsFolder>(std::move(path), std::move(handle));
+    }
+
+    IoResult<void> remove_file(const Path& name) override { return remove_name(path_ / name); }
+
+    IoResult<void> remove_empty_folder(const Path& name) override {
+        return remove_with(RemoveDirectoryW, path_ / name);
+    }
+
+private:
+    // Names below a held folder lead where they led when it was opened.
+    Path path_;
+    Handle handle_;
+};
 
 class WindowsFile final : public File {
 public:
@@ -119,14 +218,16 @@ private:
 class WindowsFiles final : public FileSystem {
 public:
     IoResult<std::unique_ptr<File>> open(const Path& path, OpenMode mode) override {
-        const bool reads_only = mode == OpenMode::Read;
-        const DWORD access = reads_only ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
-        const DWORD creation = mode == OpenMode::CreateNew ? CREATE_NEW : OPEN_ALWAYS;
-        Handle handle = TRY(open_handle(path, access, reads_only ? OPEN_EXISTING : creation, 0));
-        auto file = std::make_unique<WindowsFile>(std::move(handle), mode == OpenMode::Append);
-        // CREATE_ALWAYS would refuse a hidden file.
-        if (mode == OpenMode::Replace) TRY(file->resize(0));
-        return file;
+        return open_file(path, mode, 0);
+    }
+
+    IoResult<std::unique_ptr<File>> open_plain(const Path& path, OpenMode mode) override {
+        return open_file(path, mode, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS);
+    }
+
+    IoResult<std::unique_ptr<Folder>> open_folder(const Path& folder) override {
+        Handle handle = TRY(hold_plain_folder(folder));
+        return std::make_unique<WindowsFolder>(folder, std::move(handle));
     }
 
     IoResult<FileStatus> examine(const Path& path) override {
@@ -151,25 +252,7 @@ public:
     }
 
     IoResult<std::vector<FolderEntry>> list(const Path& folder) override {
-        if (folder.empty()) return fail(make_system_error(ERROR_PATH_NOT_FOUND));
-        const std::wstring pattern = to_system_path(folder / "*");
-        WIN32_FIND_DATAW info{};
-        HANDLE first = FindFirstFileExW(
-            pattern.c_str(), FindExInfoBasic, &info, FindExSearchNameMatch, nullptr, 0);
-
-        std::vector<FolderEntry> entries;
-        // An empty root does not even hold "." and "..".
-        if (first == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_NOT_FOUND) return entries;
-        TRY(check_call(first != INVALID_HANDLE_VALUE));
-        const auto search = own(first, FindClose);
-        do {
-            const std::wstring_view name = info.cFileName;
-            if (name == L"." || name == L"..") continue;
-            entries.push_back(
-                {name, to_status(info, is_link(folder / name, info.dwFileAttributes))});
-        } while (FindNextFileW(search.get(), &info));
-        TRY(check_call(GetLastError() == ERROR_NO_MORE_FILES));
-        return entries;
+        return list_folder(folder);
     }
 
     IoResult<Path> resolve(const Path& path) override {
@@ -213,20 +296,49 @@ public:
                                       nullptr, nullptr, nullptr, 0));
     }
 
-    IoResult<void> remove_file(const Path& path) override {
-        // A link to a folder is itself a folder, if an empty one.
-        const DWORD attributes = GetFileAttributesW(to_system_path(path).c_str());
-        const bool is_folder_link = attributes != INVALID_FILE_ATTRIBUTES &&
-                                    (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
-                                    is_link(path, attributes);
-        return remove_with(is_folder_link ? RemoveDirectoryW : DeleteFileW, path);
-    }
+    IoResult<void> remove_file(const Path& path) override { return remove_name(path); }
 
     IoResult<void> remove_empty_folder(const Path& folder) override {
         return remove_with(RemoveDirectoryW, folder);
     }
 
     IoResult<void> make_executable(const Path& /*file*/) override { return {}; }
+
+    IoResult<void> make_writable(const Path& file) override {
+        const std::wstring name = to_system_path(file);
+        const DWORD attributes = GetFileAttributesW(name.c_str());
+        TRY(check_call(attributes != INVALID_FILE_ATTRIBUTES));
+        const DWORD writable = attributes & ~FILE_ATTRIBUTE_READONLY;
+        return check_call(
+            SetFileAttributesW(name.c_str(), writable != 0 ? writable : FILE_ATTRIBUTE_NORMAL));
+    }
+
+private:
+    /// A file opened with FILE_FLAG_OPEN_REPARSE_POINT is judged by its handle.
+    static IoResult<std::unique_ptr<File>> open_file(const Path& path, OpenMode mode, DWORD flags) {
+        const bool reads_only = mode == OpenMode::Read;
+        const DWORD access = reads_only ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
+        const DWORD creation = mode == OpenMode::CreateNew ? CREATE_NEW : OPEN_ALWAYS;
+        Handle handle = TRY(
+            open_handle(path, access, reads_only ? OPEN_EXISTING : creation, flags));
+        if ((flags & FILE_FLAG_OPEN_REPARSE_POINT) != 0 && !is_plain_file(handle)) {
+            return fail(make_not_plain_error());
+        }
+        auto file = std::make_unique<WindowsFile>(std::move(handle), mode == OpenMode::Append);
+        // CREATE_ALWAYS would refuse a hidden file, and would empty a file with other names
+        // before it is judged.
+        if (mode == OpenMode::Replace) TRY(file->resize(0));
+        return file;
+    }
+
+    static bool is_plain_file(const Handle& handle) {
+        constexpr DWORD foreign = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT |
+                                  FILE_ATTRIBUTE_DEVICE;
+        BY_HANDLE_FILE_INFORMATION info{};
+        return GetFileType(handle.get()) == FILE_TYPE_DISK &&
+               GetFileInformationByHandle(handle.get(), &info) &&
+               (info.dwFileAttributes & foreign) == 0 && info.nNumberOfLinks == 1;
+    }
 };
 
 } // namespace

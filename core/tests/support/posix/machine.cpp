@@ -43,6 +43,10 @@ void make_read_only(const Path& file) {
     EXPECT_EQ(chmod(file.c_str(), S_IRUSR), 0) << file;
 }
 
+void make_fifo(const Path& path) {
+    EXPECT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0) << path;
+}
+
 std::shared_ptr<void> hold_file_open(const Path& file) {
     auto opened = system_files().open(file, OpenMode::Read);
     EXPECT_TRUE(opened) << file;

@@ -69,6 +69,10 @@ void make_read_only(const Path& file) {
     EXPECT_TRUE(SetFileAttributesW(to_system_path(file).c_str(), FILE_ATTRIBUTE_READONLY));
 }
 
+void make_fifo(const Path& path) {
+    ADD_FAILURE() << "Windows has no FIFO to put at " << to_text(path);
+}
+
 std::shared_ptr<void> hold_file_open(const Path& file) {
     return open_existing(file, GENERIC_READ);
 }
