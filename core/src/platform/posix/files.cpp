@@ -61,7 +61,7 @@ FileStatus to_status(const Stat& info) {
 }
 
 IoResult<std::vector<FolderEntry>> list_entries(const Descriptor& folder) {
-    // The listing takes a descriptor of its own, and so leaves the folder's where it is.
+    // The listing takes a descriptor of its own, which shares the folder's position.
     const int copy = dup(folder.get());
     TRY(check_call(copy));
     const std::unique_ptr<DIR, int (*)(DIR*)> listing(fdopendir(copy), closedir);
@@ -69,6 +69,7 @@ IoResult<std::vector<FolderEntry>> list_entries(const Descriptor& folder) {
         close(copy);
         return fail(make_system_error());
     }
+    rewinddir(listing.get());
 
     std::vector<FolderEntry> entries;
     for (errno = 0; const dirent* entry = readdir(listing.get()); errno = 0) {
@@ -155,7 +156,7 @@ public:
     }
 
     IoResult<std::unique_ptr<File>> open_plain(const Path& path, OpenMode mode) override {
-        // A file with other names is emptied only once it is judged, which it is not.
+        // Emptied only once it is judged, so that a file with other names keeps its bytes.
         auto file = std::make_unique<PosixFile>(
             TRY(open_unfollowed(path, to_open_flags(mode) & ~O_TRUNC)));
         const Stat info = TRY(file->describe());

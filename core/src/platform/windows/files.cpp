@@ -144,9 +144,12 @@ IoResult<Handle> hold_plain_folder(const Path& path) {
     TRY(check_call(
         GetFileInformationByHandleEx(handle.get(), FileAttributeTagInfo, &info, sizeof info)));
     const bool is_folder = (info.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    const bool is_link = (info.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
-                         (info.ReparseTag == 0 || IsReparseTagNameSurrogate(info.ReparseTag));
-    if (!is_folder || is_link) return fail(make_not_plain_error());
+    const bool is_held_link = (info.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
+                              (info.ReparseTag == 0 || IsReparseTagNameSurrogate(info.ReparseTag));
+    // Wine opens a link made on the Linux side as what it leads to, but its name tells.
+    const DWORD attributes = GetFileAttributesW(name.c_str());
+    const bool is_named_link = attributes != INVALID_FILE_ATTRIBUTES && is_link(path, attributes);
+    if (!is_folder || is_held_link || is_named_link) return fail(make_not_plain_error());
     return handle;
 }
 
