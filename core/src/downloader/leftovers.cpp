@@ -95,7 +95,7 @@ void Leftovers::remove_unlisted_packages() const {
         for (const FolderEntry& entry : files.list(*path).value_or(std::vector<FolderEntry>())) {
             const auto key = make_path_key(fmt::format("{}/{}", folder, to_text(entry.name)));
             const bool unlisted = is_package_key(key) && !listed_keys_.contains(key);
-            if (unlisted && entry.status.kind == FileKind::File) {
+            if (unlisted && is_any_file(entry.status.kind)) {
                 files.remove_file(*path / entry.name).ignore();
             }
         }
@@ -118,7 +118,10 @@ std::optional<Path> Leftovers::reach(std::string_view manifest_path, FileKind ki
     FileSystem& files = pass_.machine.files;
     const auto path = locate_game_file(pass_.folder, manifest_path);
     if (!path || !are_plain_folders(pass_.folder, path->parent_path(), files)) return std::nullopt;
-    if (files.find_kind(*path) != kind) return std::nullopt;
+    const auto found = files.find_kind(*path);
+    if (!found || (kind == FileKind::File ? !is_any_file(*found) : *found != kind)) {
+        return std::nullopt;
+    }
     return *path;
 }
 

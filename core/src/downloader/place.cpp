@@ -29,7 +29,7 @@ DownloadResult<Path> prepare_target(const InstallPass& pass, const FileEntry& fi
     Path target = TRY(locate_game_file(pass.folder, file.path));
     TRY(ensure_plain_folders(pass.folder, target.parent_path(), pass.machine.files));
     const auto kind = pass.machine.files.find_kind(target);
-    if (kind && kind != FileKind::File) return fail(make_io_error("unexpected entry at target"));
+    if (kind && !is_any_file(*kind)) return fail(make_io_error("unexpected entry at target"));
     return target;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include "base/units.h"
+
 namespace torvyn {
 namespace {
 
@@ -65,11 +67,10 @@ IoResult<std::string> FileSystem::read_plain(const Path& path) {
 }
 
 IoResult<void> FileSystem::copy_plain(const Path& from, const Path& to) {
-    constexpr std::size_t block_bytes = 1024 * 1024;
     const auto source = TRY(open_plain(from, OpenMode::Read));
     const auto target = TRY(open_plain(to, OpenMode::Replace));
-    const auto buffer = std::make_unique_for_overwrite<char[]>(block_bytes);
-    while (const std::size_t count = TRY(source->read({buffer.get(), block_bytes}))) {
+    const auto buffer = std::make_unique_for_overwrite<char[]>(MIB);
+    while (const std::size_t count = TRY(source->read({buffer.get(), MIB}))) {
         TRY(target->write({buffer.get(), count}));
     }
     return {};

@@ -17,6 +17,12 @@ namespace torvyn {
 /// shows: a FIFO, a socket or a device.
 enum class FileKind { File, Folder, Link, Other };
 
+/// Neither a folder nor a link. Only a regular file is read, but any of these is replaced or
+/// deleted by its name as a file is.
+constexpr bool is_any_file(FileKind kind) {
+    return kind == FileKind::File || kind == FileKind::Other;
+}
+
 struct FileStatus {
     FileKind kind = FileKind::File;
     std::uint64_t size = 0;

@@ -14,7 +14,7 @@ namespace {
 void remove_files_named(const Path& folder, FileSystem& files,
                         std::predicate<const Path&> auto is_leftover) {
     for (const FolderEntry& entry : files.list(folder).value_or(std::vector<FolderEntry>())) {
-        if (entry.status.kind == FileKind::File && is_leftover(entry.name)) {
+        if (is_any_file(entry.status.kind) && is_leftover(entry.name)) {
             files.remove_file(folder / entry.name).ignore();
         }
     }
