@@ -124,7 +124,6 @@ public:
     virtual IoResult<void> move(const Path& from, const Path& to) = 0;
     /// Copies a file, replacing one at `to`.
     virtual IoResult<void> copy(const Path& from, const Path& to) = 0;
-    /// Deletes a file, or a link itself.
     /// Deletes a file, or a link itself. A name marked read-only goes too, and the file behind
     /// other names of it keeps its mark.
     virtual IoResult<void> remove_file(const Path& path) = 0;

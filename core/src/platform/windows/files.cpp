@@ -132,8 +132,7 @@ IoResult<std::vector<FolderEntry>> list_folder(const Path& folder) {
     return entries;
 }
 
-/// Without delete sharing, so that nobody can move or delete the folder while it is held, nor any
-/// folder above it.
+/// Without delete sharing, so that nobody can move or delete the folder while it is held.
 IoResult<Handle> hold_plain_folder(const Path& path) {
     const std::wstring name = to_system_path(path);
     Handle handle = TRY(own_handle(CreateFileW(
