@@ -356,12 +356,13 @@ TEST_F(ForeignEntry, NeverStallsARunNorChangesAFileOutside) {
              make_read_only(staged("new/chunked"));
              make_read_only(sidecar("new/chunked"));
          }},
-        {"read-only game files, one to get a copy of a shared object", false,
+        {"a read-only record and game files, one to get a copy of a shared object", false,
          [&] {
              write_tree(folder, {{"new/twin 1", "old twins"}, {"new/twin 2", "old twins"}});
              for (const auto& [name, bytes] : read_game_files()) {
                  make_read_only(folder / to_path(name));
              }
+             make_read_only(record_path(folder));
          }},
         {"game files that are hard links to files outside", false,
          [&] {
