@@ -16,4 +16,8 @@ std::string_view describe_error_kind(IoErrorKind kind) {
     return "other error";
 }
 
+IoError make_error_of_kind(IoErrorKind kind) {
+    return {kind, std::string(describe_error_kind(kind))};
+}
+
 } // namespace torvyn

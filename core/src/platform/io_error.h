@@ -37,6 +37,9 @@ using IoResult = Result<T, IoError>;
 /// A few words for the kind, such as "permission denied".
 std::string_view describe_error_kind(IoErrorKind kind);
 
+/// An error of that kind whose text is those words.
+IoError make_error_of_kind(IoErrorKind kind);
+
 /// For `map_error`: makes a text of the pattern, with the system's own text in place of its "{}".
 inline auto explain_as(std::string_view pattern) {
     return [pattern](const IoError& error) { return replace_all(pattern, "{}", error.message); };

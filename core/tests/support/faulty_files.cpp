@@ -70,7 +70,7 @@ private:
 };
 
 IoResult<void> fault(IoErrorKind kind) {
-    return fail(IoError{kind, std::string(describe_error_kind(kind))});
+    return fail(make_error_of_kind(kind));
 }
 
 void FaultyFiles::fail_always(std::string operation, IoErrorKind kind, std::string path_ending) {

@@ -29,10 +29,6 @@ int to_open_flags(OpenMode mode) {
     return O_RDONLY | O_NONBLOCK;
 }
 
-IoError make_not_plain_error() {
-    return {IoErrorKind::NotPlain, std::string(describe_error_kind(IoErrorKind::NotPlain))};
-}
-
 /// What an open without following a link gives for a link, a folder, a socket or a FIFO.
 bool is_not_plain_error(int code) {
     return code == ELOOP || code == EISDIR || code == ENOTDIR || code == ENXIO || code == ENODEV;
@@ -87,7 +83,8 @@ IoResult<std::vector<FolderEntry>> list_entries(const Descriptor& folder) {
 IoResult<Descriptor> open_unfollowed(const Path& path, int flags, int folder = AT_FDCWD) {
     const int number = openat(folder, path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (number >= 0) return Descriptor::adopt(number);
-    return fail(is_not_plain_error(errno) ? make_not_plain_error() : make_system_error());
+    return fail(is_not_plain_error(errno) ? make_error_of_kind(IoErrorKind::NotPlain)
+                                          : make_system_error());
 }
 
 IoResult<Descriptor> open_plain_folder(const Path& path, int folder = AT_FDCWD) {
@@ -160,7 +157,8 @@ public:
         auto file = std::make_unique<PosixFile>(
             TRY(open_unfollowed(path, to_open_flags(mode) & ~O_TRUNC)));
         const Stat info = TRY(file->describe());
-        if (!S_ISREG(info.st_mode) || info.st_nlink != 1) return fail(make_not_plain_error());
+        if (!S_ISREG(info.st_mode) || info.st_nlink != 1)
+            return fail(make_error_of_kind(IoErrorKind::NotPlain));
         if (mode == OpenMode::Replace) TRY(file->resize(0));
         return file;
     }

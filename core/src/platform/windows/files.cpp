@@ -60,10 +60,6 @@ FileStatus to_status(const auto& info, bool link) {
     return status;
 }
 
-IoError make_not_plain_error() {
-    return {IoErrorKind::NotPlain, std::string(describe_error_kind(IoErrorKind::NotPlain))};
-}
-
 /// Sets the attributes that a program may set, through a handle with FILE_WRITE_ATTRIBUTES.
 bool set_attributes(const Handle& handle, DWORD attributes) {
     constexpr DWORD settable =
@@ -148,7 +144,8 @@ IoResult<Handle> hold_plain_folder(const Path& path) {
     // Wine opens a link made on the Linux side as what it leads to, but its name tells.
     const DWORD attributes = GetFileAttributesW(name.c_str());
     const bool is_named_link = attributes != INVALID_FILE_ATTRIBUTES && is_link(path, attributes);
-    if (!is_folder || is_held_link || is_named_link) return fail(make_not_plain_error());
+    if (!is_folder || is_held_link || is_named_link)
+        return fail(make_error_of_kind(IoErrorKind::NotPlain));
     return handle;
 }
 
@@ -324,7 +321,7 @@ private:
         Handle handle = TRY(
             open_handle(path, access, reads_only ? OPEN_EXISTING : creation, flags));
         if ((flags & FILE_FLAG_OPEN_REPARSE_POINT) != 0 && !is_plain_file(handle)) {
-            return fail(make_not_plain_error());
+            return fail(make_error_of_kind(IoErrorKind::NotPlain));
         }
         auto file = std::make_unique<WindowsFile>(std::move(handle), mode == OpenMode::Append);
         // CREATE_ALWAYS would refuse a hidden file, and would empty a file with other names
