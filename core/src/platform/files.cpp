@@ -29,29 +29,61 @@ IoResult<std::string> read_whole(File& file) {
     return bytes;
 }
 
-IoResult<void> remove_contents(Folder& folder);
+/// A folder being emptied, with the entries it had when it was opened.
+struct Level {
+    /// Its name in the folder above.
+    Path name;
+    std::unique_ptr<Folder> folder;
+    std::vector<FolderEntry> entries;
+    std::size_t next = 0;
+};
 
-/// Lets go of the folder before it is deleted, which Windows would refuse while it is held.
-IoResult<void> remove_held_contents(std::unique_ptr<Folder> folder) {
-    return remove_contents(*folder);
+IoResult<Level> open_level(Path name, std::unique_ptr<Folder> folder) {
+    std::vector<FolderEntry> entries = TRY(folder->list());
+    return Level{
+        .name = std::move(name), .folder = std::move(folder), .entries = std::move(entries)};
 }
 
-IoResult<void> remove_entry(Folder& folder, const FolderEntry& entry) {
-    if (entry.status.kind != FileKind::Folder) return folder.remove_file(entry.name);
+/// An entry that is gone already needs no removing.
+IoResult<void> ignore_missing(IoResult<void> result) {
+    if (!result && result.error().kind == IoErrorKind::NotFound) return {};
+    return result;
+}
+
+/// Gives the folder of the entry, or none when it is to be removed as it is: whatever has taken
+/// the folder's place since the listing goes as it stands.
+IoResult<std::unique_ptr<Folder>> open_inner(Folder& folder, const FolderEntry& entry) {
+    if (entry.status.kind != FileKind::Folder) return nullptr;
     auto inner = folder.open_folder(entry.name);
-    // Whatever has taken the folder's place since the listing goes as it is.
-    if (!inner && inner.error().kind == IoErrorKind::NotPlain) {
-        return folder.remove_file(entry.name);
-    }
-    std::unique_ptr<Folder> opened = TRY(std::move(inner));
-    TRY(remove_held_contents(std::move(opened)));
-    return folder.remove_empty_folder(entry.name);
+    if (!inner && inner.error().kind == IoErrorKind::NotPlain) return nullptr;
+    return inner;
 }
 
-IoResult<void> remove_contents(Folder& folder) {
-    for (const FolderEntry& entry : TRY(folder.list())) {
-        auto removed = remove_entry(folder, entry);
-        if (!removed && removed.error().kind != IoErrorKind::NotFound) return removed;
+/// Empties the folder depth first. The way down is a stack of the folders held open, not of calls,
+/// so that no depth can exhaust the thread's stack, and each is reached through the one above it.
+IoResult<void> remove_contents(std::unique_ptr<Folder> top) {
+    std::vector<Level> levels;
+    levels.push_back(TRY(open_level({}, std::move(top))));
+    while (levels.size() > 1 || levels.back().next < levels.back().entries.size()) {
+        Level& level = levels.back();
+        if (level.next == level.entries.size()) {
+            const Path name = level.name;
+            // Windows would refuse to delete the folder while it is held.
+            levels.pop_back();
+            TRY(ignore_missing(levels.back().folder->remove_empty_folder(name)));
+            continue;
+        }
+        const FolderEntry& entry = level.entries[level.next++];
+        auto inner = open_inner(*level.folder, entry);
+        if (!inner) {
+            TRY(ignore_missing(fail(inner.error())));
+        } else if (!*inner) {
+            TRY(ignore_missing(level.folder->remove_file(entry.name)));
+        } else if (levels.size() == MAX_TREE_DEPTH) {
+            return fail(IoError{.message = "The folders are nested too deeply"});
+        } else {
+            levels.push_back(TRY(open_level(entry.name, std::move(*inner))));
+        }
     }
     return {};
 }
@@ -112,7 +144,7 @@ IoResult<void> FileSystem::remove_tree(const Path& folder) {
     if (status.kind == FileKind::Link) return remove_file(top);
     if (status.kind != FileKind::Folder) return fail(IoError{.message = "Not a folder"});
     std::unique_ptr<Folder> opened = TRY(open_folder(top));
-    TRY(remove_held_contents(std::move(opened)));
+    TRY(remove_contents(std::move(opened)));
     return remove_empty_folder(top);
 }
 

@@ -32,6 +32,16 @@ struct FileStatus {
     bool read_only = false;
 };
 
+/// Tells one file from every other on the machine, whatever names it has: POSIX gives its device,
+/// inode and birth time, Windows its volume's serial number and its file ID.
+struct FileId {
+    std::uint64_t volume = 0;
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+
+    bool operator==(const FileId&) const = default;
+};
+
 struct FolderEntry {
     Path name;
     /// Of the entry itself, not of what a link points to.
@@ -48,6 +58,8 @@ enum class OpenMode {
     Read,
     /// Creates a missing file and keeps the content of an existing one.
     Write,
+    /// Keeps the content of an existing file, and fails when there is none.
+    Update,
     /// Creates a missing file and empties an existing one.
     Replace,
     /// Fails when the file exists.
@@ -69,6 +81,8 @@ public:
     virtual IoResult<void> resize(std::uint64_t size) = 0;
     /// Returns when the bytes are on the disk.
     virtual IoResult<void> flush() = 0;
+    /// Which file this is, whatever has taken its name since it was opened.
+    virtual IoResult<FileId> identify() = 0;
 };
 
 /// A folder held open, through which its entries are reached whatever takes its name meanwhile: on
@@ -109,6 +123,9 @@ public:
     /// hard links. It is kept out of `examine`, which every game file passes through, since it
     /// costs more on Windows.
     virtual IoResult<std::uint64_t> count_links(const Path& path) = 0;
+    /// Of the path itself, also when it is a link. Where the system shows a link only as what it
+    /// leads to, as Wine does one made on the Linux side, it fails with `NotPlain`.
+    virtual IoResult<FileId> identify(const Path& path) = 0;
     virtual IoResult<std::vector<FolderEntry>> list(const Path& folder) = 0;
     /// The final form of an existing path, links resolved. On Windows it begins with `\\?\`.
     virtual IoResult<Path> resolve(const Path& path) = 0;
@@ -131,6 +148,8 @@ public:
     /// Lets a file be started as a program. Windows needs no such mark.
     virtual IoResult<void> make_executable(const Path& file) = 0;
     /// Takes the read-only mark off a file (Windows), or gives its owner write permission (POSIX).
+    /// It judges what it opened as `open_plain` does and changes only that: anything but a regular
+    /// file with one name fails with `NotPlain` and keeps its mark.
     virtual IoResult<void> make_writable(const Path& file) = 0;
 
     // The rest is made of the operations above.
@@ -149,7 +168,8 @@ public:
     /// With every missing folder above it. An existing folder is fine.
     IoResult<void> create_folders(const Path& folder);
     /// Deletes a folder and all in it. A link is deleted itself and never passed through, also one
-    /// that takes the place of a folder while the tree goes.
+    /// that takes the place of a folder while the tree goes. A tree deeper than `MAX_TREE_DEPTH`
+    /// is refused once its way down reaches that depth.
     IoResult<void> remove_tree(const Path& folder);
 
     /// Of the path itself; none when it cannot be examined.
@@ -159,6 +179,9 @@ public:
     /// The path leads to a file.
     bool is_file(const Path& path);
 };
+
+/// Folders nested deeper than this are no game's, and would hold one open handle a level.
+constexpr std::size_t MAX_TREE_DEPTH = 256;
 
 /// The machine's own disks.
 FileSystem& system_files();

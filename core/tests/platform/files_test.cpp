@@ -71,6 +71,61 @@ TEST_F(Files, RemovesANameMarkedReadOnlyAndLeavesTheMarkOnItsFile) {
     EXPECT_FALSE(files.examine(folder / "outside").value().read_only);
 }
 
+TEST_F(Files, MakesWritableOnlyAPlainFileAndLeavesAnyOtherMarked) {
+    write_tree(folder.path(), {{"plain", "1"}, {"outside", "12345"}, {"folder/a", "2"}});
+    make_read_only(folder / "plain");
+    make_read_only(folder / "outside");
+    make_hard_link(folder / "hard link", folder / "outside");
+    make_folder_link(folder / "folder link", folder / "folder");
+    std::vector<std::string> refused = {"hard link", "folder link", "folder"};
+    if (!ON_WINDOWS) {
+        // Wine makes a link to a file from the Linux side look like a plain file.
+        write_file(folder / "linked", "678");
+        make_read_only(folder / "linked");
+        make_folder_link(folder / "file link", folder / "linked");
+        refused.emplace_back("file link");
+    }
+    for (const std::string& name : refused) {
+        EXPECT_EQ(kind_of(files.make_writable(folder / name)), IoErrorKind::NotPlain) << name;
+    }
+    EXPECT_TRUE(files.examine(folder / "outside").value().read_only);
+    EXPECT_EQ(read_file(folder / "outside"), "12345");
+    if (!ON_WINDOWS) {
+        EXPECT_TRUE(files.examine(folder / "linked").value().read_only);
+    }
+
+    EXPECT_TRUE(files.make_writable(folder / "plain"));
+    EXPECT_FALSE(files.examine(folder / "plain").value().read_only);
+}
+
+TEST_F(Files, IdentifiesAFileByWhatItIsWhateverItsName) {
+    write_tree(folder.path(), {{"a", "1"}, {"b", "1"}, {"folder/c", "2"}});
+    make_hard_link(folder / "second name", folder / "a");
+    const auto identify = [&](const char* name) { return files.identify(folder / name); };
+    const FileId a = identify("a").value();
+    EXPECT_NE(identify("b").value(), a);
+    EXPECT_EQ(identify("second name").value(), a);
+
+    const auto opened = files.open(folder / "a", OpenMode::Read).value();
+    EXPECT_TRUE(files.move(folder / "a", folder / "moved"));
+    EXPECT_TRUE(files.move(folder / "b", folder / "a"));
+    EXPECT_EQ(opened->identify().value(), a);
+    EXPECT_NE(identify("a").value(), a);
+
+    make_folder_link(folder / "folder link", folder / "folder");
+    std::vector<std::pair<const char*, const char*>> links = {{"folder link", "folder"}};
+    if (!ON_WINDOWS) {
+        make_folder_link(folder / "file link", folder / "moved");
+        links.emplace_back("file link", "moved");
+    }
+    for (const auto& [link, target] : links) {
+        const auto linked = identify(link);
+        // Wine gives a link made on the Linux side no identity of its own.
+        EXPECT_TRUE(linked || ON_WINDOWS) << link;
+        EXPECT_NE(linked.value_or(FileId{}), identify(target).value()) << link;
+    }
+}
+
 TEST_F(Files, WritesAtAnOffsetAndResizes) {
     const auto file = files.open(folder / "a", OpenMode::CreateNew).value();
     EXPECT_TRUE(file->resize(6) && file->seek(2) && file->write("xy") && file->flush());
@@ -137,11 +192,17 @@ TEST_F(Files, LongPathsWorkWithEitherSeparatorAndWithDots) {
     EXPECT_FALSE(files.exists(folder / "top"));
 }
 
-TEST_F(Files, RemovesReadOnlyFilesWithTheirTree) {
+TEST_F(Files, RemovesReadOnlyFilesAndFoldersWithTheirTree) {
     write_tree(folder / "tree", {{"a", "1"}, {"sub/b", "2"}});
     make_read_only(folder / "tree/sub/b");
+    // Wine and POSIX let nobody empty a folder that its mark keeps from being written.
+    for (const char* name : {"tree/sub/empty", "alone"}) {
+        EXPECT_TRUE(files.create_folder(folder / name));
+        make_folder_read_only(folder / name);
+    }
     EXPECT_TRUE(files.remove_tree(folder / "tree"));
-    EXPECT_FALSE(files.exists(folder / "tree"));
+    EXPECT_TRUE(files.remove_empty_folder(folder / "alone"));
+    EXPECT_THAT(files.list(folder.path()).value(), testing::IsEmpty());
 }
 
 TEST_F(Files, ALinkIsSeenAsOneAndResolvesToItsTarget) {

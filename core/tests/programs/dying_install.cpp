@@ -22,7 +22,7 @@ int main() {
     test::FaultyFiles files;
     files.hook = [&](std::string_view operation, const Path& path) {
         const bool only_looks = operation == "read" || operation == "count_links" ||
-                                operation.starts_with("examine");
+                                operation == "identify" || operation.starts_with("examine");
         if (!only_looks && to_text(path).ends_with(path_ending) && left-- == 0) std::_Exit(9);
         return IoResult<void>();
     };

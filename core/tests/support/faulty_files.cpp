@@ -32,6 +32,11 @@ public:
         return file_->flush();
     }
 
+    IoResult<FileId> identify() override {
+        TRY(files_.ask_hook("identify", path_));
+        return file_->identify();
+    }
+
 private:
     const FaultyFiles& files_;
     Path path_;
@@ -134,6 +139,11 @@ IoResult<FileStatus> FaultyFiles::examine_target(const Path& path) {
 IoResult<std::uint64_t> FaultyFiles::count_links(const Path& path) {
     TRY(ask_hook("count_links", path));
     return system_files().count_links(path);
+}
+
+IoResult<FileId> FaultyFiles::identify(const Path& path) {
+    TRY(ask_hook("identify", path));
+    return system_files().identify(path);
 }
 
 IoResult<std::vector<FolderEntry>> FaultyFiles::list(const Path& folder) {

@@ -10,10 +10,10 @@ namespace torvyn::test {
 class FaultyFiles final : public FileSystem {
 public:
     /// `operation` is the method's name, such as "open" or "move", or for an opened file "read",
-    /// "write", "seek", "resize" or "flush". `open_plain` asks for "open" too, and the methods of
-    /// an opened folder by their names, with the path of the entry. For "move" and "copy", `path`
-    /// is the destination. An error takes the place of the operation. Calls come from any thread
-    /// that does the work.
+    /// "write", "seek", "resize", "flush" or "identify". `open_plain` asks for "open" too, and the
+    /// methods of an opened folder by their names, with the path of the entry. For "move" and
+    /// "copy", `path` is the destination. An error takes the place of the operation. Calls come
+    /// from any thread that does the work.
     using Hook = std::function<IoResult<void>(std::string_view operation, const Path& path)>;
 
     Hook hook;
@@ -32,6 +32,7 @@ public:
     IoResult<FileStatus> examine(const Path& path) override;
     IoResult<FileStatus> examine_target(const Path& path) override;
     IoResult<std::uint64_t> count_links(const Path& path) override;
+    IoResult<FileId> identify(const Path& path) override;
     IoResult<std::vector<FolderEntry>> list(const Path& folder) override;
     IoResult<Path> resolve(const Path& path) override;
     IoResult<DiskSpace> measure_volume(const Path& path) override;

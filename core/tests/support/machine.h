@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -33,8 +34,28 @@ void set_modified_time(const Path& file, std::uint64_t unix_ms);
 
 void make_read_only(const Path& file);
 
+/// Marks an existing folder read-only. Wine ignores that mark on a folder, and shows it on one that
+/// nobody may write, as it is made here.
+void make_folder_read_only(const Path& folder);
+
 /// Makes a FIFO, which only POSIX can have in a folder.
 void make_fifo(const Path& path);
+
+/// Far deeper than any game's folders go: 20,000 levels. Wine looks up each level of a path in
+/// turn, so that it would take minutes to make and walk a tree as deep as its paths allow, about
+/// 2,000 levels; there it is 300.
+extern const std::size_t DEEP_TREE_LEVELS;
+
+/// Makes `top`, and below it folders named "d" one in the other, `depth` of them or as many as the
+/// system's paths allow; gives how many it made.
+std::size_t make_nested_folders(const Path& top, std::size_t depth);
+
+/// Removes such folders, however deep, with `top`.
+void remove_nested_folders(const Path& top);
+
+/// Runs the work on a thread with the stack that Windows gives a thread by default, 1 MiB, and
+/// waits for it.
+void run_on_small_stack(const std::function<void()>& work);
 
 /// Holds a file open as a careless program would, until the result is dropped. On Windows it can
 /// then be read, but not written, replaced, moved or deleted. POSIX forbids none of that, so a test

@@ -1,12 +1,14 @@
 #include "platform/files.h"
 
 #include <climits>
+#include <string>
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "base/units.h"
@@ -22,6 +24,7 @@ int to_open_flags(OpenMode mode) {
     switch (mode) {
         case OpenMode::Read: break;
         case OpenMode::Write: return O_RDWR | O_CREAT | O_NONBLOCK;
+        case OpenMode::Update: return O_RDWR | O_NONBLOCK;
         case OpenMode::Replace: return O_RDWR | O_CREAT | O_TRUNC | O_NONBLOCK;
         case OpenMode::CreateNew: return O_RDWR | O_CREAT | O_EXCL | O_NONBLOCK;
         case OpenMode::Append: return O_RDWR | O_CREAT | O_APPEND | O_NONBLOCK;
@@ -38,6 +41,32 @@ IoResult<Stat> read_stat(const Path& path, int flags = 0, int folder = AT_FDCWD)
     Stat info{};
     TRY(check_call(fstatat(folder, path.c_str(), &info, flags)));
     return info;
+}
+
+using Statx = struct statx;
+
+/// Of what the path names in the folder, or with AT_EMPTY_PATH of the folder descriptor itself.
+IoResult<Statx> read_statx(int folder, const char* path, int flags) {
+    Statx info{};
+    constexpr unsigned wanted = STATX_TYPE | STATX_MODE | STATX_NLINK | STATX_SIZE | STATX_INO |
+                                STATX_BTIME;
+    TRY(check_call(statx(folder, path, flags | AT_SYMLINK_NOFOLLOW, wanted, &info)));
+    return info;
+}
+
+FileId to_id(const Statx& info) {
+    // The inode of a deleted file soon goes to the next one made; where the file system keeps a
+    // birth time, that tells the two apart.
+    const bool has_birth = (info.stx_mask & STATX_BTIME) != 0;
+    const std::uint64_t born =
+        has_birth ? static_cast<std::uint64_t>(info.stx_btime.tv_sec) * 1'000'000'000 +
+                        info.stx_btime.tv_nsec
+                  : 0;
+    return FileId{
+        .volume = makedev(info.stx_dev_major, info.stx_dev_minor),
+        .high = born,
+        .low = info.stx_ino,
+    };
 }
 
 FileStatus to_status(const Stat& info) {
@@ -136,14 +165,23 @@ public:
 
     IoResult<void> flush() override { return check_call(fsync(descriptor_.get())); }
 
-    IoResult<Stat> describe() const {
-        Stat info{};
-        TRY(check_call(fstat(descriptor_.get(), &info)));
+    IoResult<FileId> identify() override {
+        if (!id_) TRY(describe());
+        return *id_;
+    }
+
+    int number() const { return descriptor_.get(); }
+
+    /// Also learns the file's identity, which no name can change while it is open.
+    IoResult<Statx> describe() {
+        const Statx info = TRY(read_statx(descriptor_.get(), "", AT_EMPTY_PATH));
+        id_ = to_id(info);
         return info;
     }
 
 private:
     Descriptor descriptor_;
+    std::optional<FileId> id_;
 };
 
 class PosixFiles final : public FileSystem {
@@ -153,14 +191,11 @@ public:
     }
 
     IoResult<std::unique_ptr<File>> open_plain(const Path& path, OpenMode mode) override {
-        // Emptied only once it is judged, so that a file with other names keeps its bytes.
-        auto file = std::make_unique<PosixFile>(
-            TRY(open_unfollowed(path, to_open_flags(mode) & ~O_TRUNC)));
-        const Stat info = TRY(file->describe());
-        if (!S_ISREG(info.st_mode) || info.st_nlink != 1)
-            return fail(make_error_of_kind(IoErrorKind::NotPlain));
-        if (mode == OpenMode::Replace) TRY(file->resize(0));
-        return file;
+        // Emptied only once it is judged, so that a file with other names keeps its bytes, and
+        // only when it holds any, since a file just made needs no such change on the disk.
+        Judged opened = TRY(open_judged(path, to_open_flags(mode) & ~O_TRUNC));
+        if (mode == OpenMode::Replace && opened.info.stx_size != 0) TRY(opened.file->resize(0));
+        return std::move(opened.file);
     }
 
     IoResult<std::unique_ptr<Folder>> open_folder(const Path& folder) override {
@@ -177,6 +212,10 @@ public:
 
     IoResult<std::uint64_t> count_links(const Path& path) override {
         return TRY(read_stat(path, AT_SYMLINK_NOFOLLOW)).st_nlink;
+    }
+
+    IoResult<FileId> identify(const Path& path) override {
+        return to_id(TRY(read_statx(AT_FDCWD, path.c_str(), 0)));
     }
 
     IoResult<std::vector<FolderEntry>> list(const Path& folder) override {
@@ -240,9 +279,27 @@ public:
         return check_call(chmod(file.c_str(), mode | S_IXUSR | S_IXGRP | S_IXOTH));
     }
 
+    // Through the descriptor, so that a link or another name swapped in after the check keeps
+    // its mode. An owner may change the mode of a file that it cannot read.
     IoResult<void> make_writable(const Path& file) override {
-        const mode_t mode = TRY(read_stat(file, AT_SYMLINK_NOFOLLOW)).st_mode;
-        return check_call(chmod(file.c_str(), (mode & ALLPERMS) | S_IWUSR));
+        const Judged opened = TRY(open_judged(file, O_PATH));
+        const std::string self = "/proc/self/fd/" + std::to_string(opened.file->number());
+        return check_call(chmod(self.c_str(), (opened.info.stx_mode & ALLPERMS) | S_IWUSR));
+    }
+
+private:
+    struct Judged {
+        std::unique_ptr<PosixFile> file;
+        Statx info;
+    };
+
+    /// Opens a regular file with one name, and nothing else, without following a link.
+    static IoResult<Judged> open_judged(const Path& path, int flags) {
+        auto file = std::make_unique<PosixFile>(TRY(open_unfollowed(path, flags)));
+        const Statx info = TRY(file->describe());
+        if (!S_ISREG(info.stx_mode) || info.stx_nlink != 1)
+            return fail(make_error_of_kind(IoErrorKind::NotPlain));
+        return Judged{std::move(file), info};
     }
 };
 

@@ -1,6 +1,8 @@
 #include "platform/files.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 #include "base/units.h"
 #include "platform/windows/system.h"
@@ -32,15 +34,71 @@ IoResult<Handle> open_to_examine(const Path& path, DWORD flags = 0) {
         path, FILE_READ_ATTRIBUTES, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | flags);
 }
 
-// Cloud and compressed files are reparse points too, but they stand for nothing else. Wine gives
-// its links no tag.
+/// Of the entry itself when the handle was opened with FILE_FLAG_OPEN_REPARSE_POINT.
+IoResult<FILE_ATTRIBUTE_TAG_INFO> read_tag(const Handle& handle) {
+    FILE_ATTRIBUTE_TAG_INFO info{};
+    TRY(check_call(
+        GetFileInformationByHandleEx(handle.get(), FileAttributeTagInfo, &info, sizeof info)));
+    return info;
+}
+
+bool is_link(const FILE_ATTRIBUTE_TAG_INFO& info) {
+    return (info.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
+           is_link_tag(info.ReparseTag);
+}
+
+/// A reparse point whose tag cannot be read counts as a link.
+bool holds_link(const Handle& handle) {
+    const auto info = read_tag(handle);
+    return !info || is_link(*info);
+}
+
+/// By the attributes of a name. Wine opens a link made on the Linux side as what it leads to,
+/// whose tag of 0 makes it a link, as does a tag that cannot be read.
 bool is_link(const Path& path, DWORD attributes) {
     if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) return false;
     FILE_ATTRIBUTE_TAG_INFO info{};
     if (const auto handle = open_to_examine(path, FILE_FLAG_OPEN_REPARSE_POINT)) {
-        GetFileInformationByHandleEx(handle->get(), FileAttributeTagInfo, &info, sizeof info);
+        info = read_tag(*handle).value_or(info);
     }
-    return info.ReparseTag == 0 || IsReparseTagNameSurrogate(info.ReparseTag);
+    return is_link_tag(info.ReparseTag);
+}
+
+/// Whether the name is a link, also one that Wine opens as what it leads to.
+bool names_link(const Path& path) {
+    const DWORD attributes = GetFileAttributesW(to_system_path(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && is_link(path, attributes);
+}
+
+IoResult<FileId> identify_handle(const Handle& handle) {
+    FILE_ID_INFO id{};
+    if (GetFileInformationByHandleEx(handle.get(), FileIdInfo, &id, sizeof id)) {
+        FileId file{.volume = id.VolumeSerialNumber};
+        static_assert(sizeof id.FileId.Identifier == sizeof file.low + sizeof file.high);
+        std::memcpy(&file.low, id.FileId.Identifier, sizeof file.low);
+        std::memcpy(&file.high, id.FileId.Identifier + sizeof file.low, sizeof file.high);
+        return file;
+    }
+    // Windows before 8 and some file systems know only the 64-bit index.
+    BY_HANDLE_FILE_INFORMATION info{};
+    TRY(check_call(GetFileInformationByHandle(handle.get(), &info)));
+    return FileId{.volume = info.dwVolumeSerialNumber,
+                  .low = join_halves(info.nFileIndexHigh, info.nFileIndexLow)};
+}
+
+/// Gives the record of what a handle opened with FILE_FLAG_OPEN_REPARSE_POINT holds, when that is
+/// a regular file on a disk with no other name. Files that the system keeps compressed or in the
+/// cloud are reparse points, but plain files.
+IoResult<BY_HANDLE_FILE_INFORMATION> judge_plain_file(const Handle& handle) {
+    constexpr DWORD foreign = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool plain =
+        GetFileType(handle.get()) == FILE_TYPE_DISK &&
+        GetFileInformationByHandle(handle.get(), &info) && (info.dwFileAttributes & foreign) == 0 &&
+        info.nNumberOfLinks == 1 &&
+        ((info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0 || !holds_link(handle));
+    if (!plain) return fail(make_error_of_kind(IoErrorKind::NotPlain));
+    return info;
 }
 
 /// `info` is any of the system's records of a file, which all name these members alike.
@@ -60,7 +118,8 @@ FileStatus to_status(const auto& info, bool link) {
     return status;
 }
 
-/// Sets the attributes that a program may set, through a handle with FILE_WRITE_ATTRIBUTES.
+/// Sets the attributes that a program may set. Windows lets only a handle with
+/// FILE_WRITE_ATTRIBUTES do that.
 bool set_attributes(const Handle& handle, DWORD attributes) {
     constexpr DWORD settable =
         FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
@@ -73,6 +132,27 @@ bool set_attributes(const Handle& handle, DWORD attributes) {
     return SetFileInformationByHandle(handle.get(), FileBasicInfo, &info, sizeof info) != FALSE;
 }
 
+/// Opens the entry itself with `access`, and with what it takes to change its read-only mark where
+/// that is granted. Windows needs FILE_WRITE_ATTRIBUTES for it. Wine refuses that right on a
+/// read-only file to a user who may not write the file, yet changes the mark through any handle.
+IoResult<Handle> open_to_change_mark(const Path& path, DWORD access) {
+    constexpr DWORD flags = FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT;
+    access |= FILE_READ_ATTRIBUTES;
+    auto handle = open_handle(path, access | FILE_WRITE_ATTRIBUTES, OPEN_EXISTING, flags);
+    if (handle || handle.error().kind != IoErrorKind::AccessDenied) return handle;
+    return open_handle(path, access, OPEN_EXISTING, flags);
+}
+
+/// The file may have other names, which must not lose its mark unnoticed.
+void put_mark_back(const Handle& handle, DWORD attributes, const Path& path) {
+    if (set_attributes(handle, attributes)) return;
+    const IoError error = make_system_error();
+    const bool again = set_attributes(handle, attributes);
+    std::fprintf(stderr, "Putting back the read-only mark of %s failed (%s), and %s\n",
+                 to_text(path).c_str(), error.message.c_str(),
+                 again ? "a second try did it" : "the file behind its other names stays unmarked");
+}
+
 /// Calls DeleteFileW or RemoveDirectoryW, which both refuse a name marked read-only. The mark
 /// belongs to the file behind every name of it, so it is taken off and put back through one handle
 /// that stays open while the name goes.
@@ -81,9 +161,7 @@ IoResult<void> remove_with(BOOL (*remove)(const wchar_t*), const Path& path) {
     const auto removed = check_call(remove(name.c_str()));
     if (removed || removed.error().kind != IoErrorKind::AccessDenied) return removed;
 
-    const auto handle = open_handle(
-        path, DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES, OPEN_EXISTING,
-        FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT);
+    const auto handle = open_to_change_mark(path, DELETE);
     FILE_BASIC_INFO marked{};
     if (!handle ||
         !GetFileInformationByHandleEx(handle->get(), FileBasicInfo, &marked, sizeof marked) ||
@@ -94,7 +172,10 @@ IoResult<void> remove_with(BOOL (*remove)(const wchar_t*), const Path& path) {
     FILE_DISPOSITION_INFO disposition{.DeleteFile = TRUE};
     const auto deleted = check_call(SetFileInformationByHandle(
         handle->get(), FileDispositionInfo, &disposition, sizeof disposition));
-    set_attributes(*handle, marked.FileAttributes);
+    // A folder has no other names. Older Windows would take back its pending delete on a change of
+    // its basic information, and the tree above it would stay.
+    const bool is_folder = (marked.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    if (!deleted || !is_folder) put_mark_back(*handle, marked.FileAttributes, path);
     return deleted ? deleted : removed;
 }
 
@@ -135,16 +216,10 @@ IoResult<Handle> hold_plain_folder(const Path& path) {
         name.c_str(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES | SYNCHRONIZE,
         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
         FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr)));
-    FILE_ATTRIBUTE_TAG_INFO info{};
-    TRY(check_call(
-        GetFileInformationByHandleEx(handle.get(), FileAttributeTagInfo, &info, sizeof info)));
+    const FILE_ATTRIBUTE_TAG_INFO info = TRY(read_tag(handle));
     const bool is_folder = (info.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    const bool is_held_link = (info.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
-                              (info.ReparseTag == 0 || IsReparseTagNameSurrogate(info.ReparseTag));
     // Wine opens a link made on the Linux side as what it leads to, but its name tells.
-    const DWORD attributes = GetFileAttributesW(name.c_str());
-    const bool is_named_link = attributes != INVALID_FILE_ATTRIBUTES && is_link(path, attributes);
-    if (!is_folder || is_held_link || is_named_link)
+    if (!is_folder || is_link(info) || names_link(path))
         return fail(make_error_of_kind(IoErrorKind::NotPlain));
     return handle;
 }
@@ -209,6 +284,8 @@ public:
 
     IoResult<void> flush() override { return check_call(FlushFileBuffers(handle_.get())); }
 
+    IoResult<FileId> identify() override { return identify_handle(handle_); }
+
 private:
     Handle handle_;
     bool appends_;
@@ -248,6 +325,15 @@ public:
         BY_HANDLE_FILE_INFORMATION info{};
         TRY(check_call(GetFileInformationByHandle(handle.get(), &info)));
         return info.nNumberOfLinks;
+    }
+
+    IoResult<FileId> identify(const Path& path) override {
+        const Handle handle = TRY(open_to_examine(path, FILE_FLAG_OPEN_REPARSE_POINT));
+        // Wine gives a link made on the Linux side the identity of what it leads to, and none of
+        // its own.
+        if (!holds_link(handle) && names_link(path))
+            return fail(make_error_of_kind(IoErrorKind::NotPlain));
+        return identify_handle(handle);
     }
 
     IoResult<std::vector<FolderEntry>> list(const Path& folder) override {
@@ -303,13 +389,13 @@ public:
 
     IoResult<void> make_executable(const Path& /*file*/) override { return {}; }
 
+    // Through the handle that was judged, so that a file given this name after the caller's
+    // check, as one with other names outside, keeps its mark.
     IoResult<void> make_writable(const Path& file) override {
-        const std::wstring name = to_system_path(file);
-        const DWORD attributes = GetFileAttributesW(name.c_str());
-        TRY(check_call(attributes != INVALID_FILE_ATTRIBUTES));
-        const DWORD writable = attributes & ~FILE_ATTRIBUTE_READONLY;
-        return check_call(
-            SetFileAttributesW(name.c_str(), writable != 0 ? writable : FILE_ATTRIBUTE_NORMAL));
+        const Handle handle = TRY(open_to_change_mark(file, 0));
+        const DWORD attributes = TRY(judge_plain_file(handle)).dwFileAttributes;
+        if ((attributes & FILE_ATTRIBUTE_READONLY) == 0) return {};
+        return check_call(set_attributes(handle, attributes & ~FILE_ATTRIBUTE_READONLY));
     }
 
 private:
@@ -317,26 +403,21 @@ private:
     static IoResult<std::unique_ptr<File>> open_file(const Path& path, OpenMode mode, DWORD flags) {
         const bool reads_only = mode == OpenMode::Read;
         const DWORD access = reads_only ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
-        const DWORD creation = mode == OpenMode::CreateNew ? CREATE_NEW : OPEN_ALWAYS;
+        const DWORD creation = mode == OpenMode::CreateNew ? CREATE_NEW
+                               : mode == OpenMode::Update  ? OPEN_EXISTING
+                                                           : OPEN_ALWAYS;
         Handle handle = TRY(
             open_handle(path, access, reads_only ? OPEN_EXISTING : creation, flags));
-        if ((flags & FILE_FLAG_OPEN_REPARSE_POINT) != 0 && !is_plain_file(handle)) {
-            return fail(make_error_of_kind(IoErrorKind::NotPlain));
+        bool holds_bytes = true;
+        if ((flags & FILE_FLAG_OPEN_REPARSE_POINT) != 0) {
+            const BY_HANDLE_FILE_INFORMATION info = TRY(judge_plain_file(handle));
+            holds_bytes = join_halves(info.nFileSizeHigh, info.nFileSizeLow) != 0;
         }
         auto file = std::make_unique<WindowsFile>(std::move(handle), mode == OpenMode::Append);
         // CREATE_ALWAYS would refuse a hidden file, and would empty a file with other names
-        // before it is judged.
-        if (mode == OpenMode::Replace) TRY(file->resize(0));
+        // before it is judged. An empty one, as one just made, needs no change on the disk.
+        if (mode == OpenMode::Replace && holds_bytes) TRY(file->resize(0));
         return file;
-    }
-
-    static bool is_plain_file(const Handle& handle) {
-        constexpr DWORD foreign = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT |
-                                  FILE_ATTRIBUTE_DEVICE;
-        BY_HANDLE_FILE_INFORMATION info{};
-        return GetFileType(handle.get()) == FILE_TYPE_DISK &&
-               GetFileInformationByHandle(handle.get(), &info) &&
-               (info.dwFileAttributes & foreign) == 0 && info.nNumberOfLinks == 1;
     }
 };
 

@@ -73,4 +73,8 @@ IoResult<Handle> own_handle(HANDLE handle) {
     return Handle(handle);
 }
 
+bool is_link_tag(DWORD reparse_tag) {
+    return reparse_tag == 0 || IsReparseTagNameSurrogate(reparse_tag);
+}
+
 } // namespace torvyn

@@ -46,6 +46,11 @@ std::unique_ptr<T, Release> own(T* resource, Release release) {
 /// Takes the result of a call that gives null or INVALID_HANDLE_VALUE when it fails.
 IoResult<Handle> own_handle(HANDLE handle);
 
+/// Whether a reparse point of this tag stands for another file or folder, as a symbolic link or a
+/// junction does, and as Wine's links do with a tag of 0. Files that are compressed, deduplicated
+/// or kept in the cloud are reparse points too, but plain files.
+bool is_link_tag(DWORD reparse_tag);
+
 /// The text of a call that fills a buffer and gives the length; empty when it fails.
 template <typename Call>
 std::wstring receive_text(Call call) {

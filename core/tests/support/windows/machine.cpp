@@ -34,6 +34,7 @@ Handle open_existing(const Path& file, DWORD access) {
 } // namespace
 
 const bool ON_WINDOWS = true;
+const std::size_t DEEP_TREE_LEVELS = 300;
 
 Path get_temporary_root() {
     return receive_text([](wchar_t* buffer, DWORD capacity) {
@@ -69,8 +70,55 @@ void make_read_only(const Path& file) {
     EXPECT_TRUE(SetFileAttributesW(to_system_path(file).c_str(), FILE_ATTRIBUTE_READONLY));
 }
 
+void make_folder_read_only(const Path& folder) {
+    const std::wstring name = to_system_path(folder);
+    const auto is_marked = [&] {
+        const DWORD attributes = GetFileAttributesW(name.c_str());
+        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+    };
+    EXPECT_TRUE(SetFileAttributesW(name.c_str(), FILE_ATTRIBUTE_READONLY)) << to_text(folder);
+    if (is_marked()) return;
+    EXPECT_TRUE(
+        start_process({.program = "Z:/bin/chmod", .arguments = {"a-w", to_unix_path(folder)}}));
+    EXPECT_TRUE(wait_until(is_marked)) << to_text(folder);
+}
+
 void make_fifo(const Path& path) {
     ADD_FAILURE() << "Windows has no FIFO to put at " << to_text(path);
+}
+
+std::size_t make_nested_folders(const Path& top, std::size_t depth) {
+    Path folder = top;
+    EXPECT_TRUE(CreateDirectoryW(to_system_path(folder).c_str(), nullptr)) << top;
+    std::size_t made = 0;
+    for (; made < depth; ++made) {
+        folder /= "d";
+        if (!CreateDirectoryW(to_system_path(folder).c_str(), nullptr)) break;
+    }
+    return made;
+}
+
+void remove_nested_folders(const Path& top) {
+    Path folder = top;
+    while (system_files().exists(folder / "d")) {
+        folder /= "d";
+    }
+    for (; folder != top; folder = folder.parent_path()) {
+        EXPECT_TRUE(RemoveDirectoryW(to_system_path(folder).c_str()));
+    }
+    EXPECT_TRUE(RemoveDirectoryW(to_system_path(top).c_str())) << top;
+}
+
+void run_on_small_stack(const std::function<void()>& work) {
+    const auto run = [](void* given) -> DWORD {
+        (*static_cast<const std::function<void()>*>(given))();
+        return 0;
+    };
+    const Handle thread(CreateThread(
+        nullptr, 1 << 20, run, const_cast<std::function<void()>*>(&work),
+        STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr));
+    ASSERT_TRUE(thread);
+    WaitForSingleObject(thread.get(), INFINITE);
 }
 
 std::shared_ptr<void> hold_file_open(const Path& file) {
