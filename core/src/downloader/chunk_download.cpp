@@ -45,10 +45,16 @@ DownloadResult<HttpResponse> request_chunk(const DownloadContext& context, const
     return std::move(*response);
 }
 
+/// None for a chunked object that is gone since it was given its length. A file made afresh in its
+/// place would hold none of the chunks already there, so none is made: the final hash finds the
+/// object missing, and it is fetched again whole.
 DownloadResult<std::unique_ptr<File>> open_object(const InstallPass& pass, const ChunkRef& chunk) {
+    FileSystem& files = pass.machine.files;
     const Path path = object_path(pass.folder, chunk.job->name);
-    if (!chunk.job->is_chunked()) return open_own_file(path, OpenMode::Replace, pass.machine.files);
-    auto object = TRY(open_own_file(path, OpenMode::Write, pass.machine.files));
+    if (!chunk.job->is_chunked()) return open_own_file(path, OpenMode::Replace, files);
+    auto opened = open_own_file(path, OpenMode::Update, files);
+    if (!opened && !files.exists(path)) return nullptr;
+    auto object = TRY(std::move(opened));
     TRY(object->seek(chunk.offset).map_error(map_io_error));
     return object;
 }
@@ -70,8 +76,9 @@ void throttle(DownloadContext& context, std::size_t arrived) {
 DownloadResult<void> attempt_chunk(DownloadContext& context, const ChunkRef& chunk,
                                    std::uint64_t& received) {
     const InstallPass& pass = context.pass;
-    HttpResponse response = TRY(request_chunk(context, chunk));
     const auto object = TRY(open_object(pass, chunk));
+    if (!object) return {};
+    HttpResponse response = TRY(request_chunk(context, chunk));
     Sha256 hash;
     while (true) {
         const auto piece = response.read_piece();
@@ -86,7 +93,11 @@ DownloadResult<void> attempt_chunk(DownloadContext& context, const ChunkRef& chu
     }
     if (received != chunk.length) return fail(DownloadError{Network});
     if (hash.finish() != chunk.sha256()) return fail(DownloadError{Corrupt});
-    if (!chunk.job->is_chunked()) return {};
+    if (!chunk.job->is_chunked()) {
+        // The bytes went into this file as they were hashed, so it is the one proved.
+        pass.proven.note(chunk.job->name, TRY(object->identify().map_error(map_io_error)));
+        return {};
+    }
 
     const std::lock_guard lock(context.sidecar_lock);
     return record_chunk(pass, chunk);

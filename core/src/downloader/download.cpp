@@ -15,6 +15,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::size_t MAX_REQUESTS = 8;
+/// A second round fetches what another program deleted or replaced during the first.
+constexpr int MAX_ROUNDS = 2;
 constexpr std::size_t MAX_FINAL_HASHES = 4;
 constexpr std::uint64_t DOWNLOAD_RESERVE = 64 * MIB;
 constexpr Duration REPORT_INTERVAL = 200ms;
@@ -26,7 +28,12 @@ struct PendingProof {
     const ObjectJob* job = nullptr;
     Sha256 head_hash;
     std::uint64_t hashed_bytes = 0;
+    /// The file that the chunks are written into, once it has its full length. The head hash and
+    /// the final hash hold only for it.
+    std::optional<FileId> file;
 };
+
+using Jobs = std::vector<const ObjectJob*>;
 
 /// What a step has left to do, given what the staging folder holds.
 struct Backlog {
@@ -49,6 +56,7 @@ DownloadResult<void> add_to_backlog(const InstallPass& pass, std::size_t index,
     StagedObject staged = TRY(find_staged_object(pass, job));
     backlog.total_bytes += job.size;
     if (staged.is_whole) {
+        pass.proven.note(job.name, *staged.file);
         backlog.present_bytes += job.size;
         return {};
     }
@@ -61,8 +69,20 @@ DownloadResult<void> add_to_backlog(const InstallPass& pass, std::size_t index,
 
     std::uint64_t allocated = 0;
     if (job.is_chunked()) {
+        // The proved chunks count only while they are in the file written into.
+        std::optional<FileId> file;
+        if (staged.held) {
+            TRY(staged.held->resize(job.size).map_error(map_io_error));
+            file = staged.file;
+        }
         allocated = files.measure_allocation(object).value_or(0);
-        backlog.proofs.push_back({index, &job, std::move(staged.head_hash), staged.hashed_bytes});
+        backlog.proofs.push_back({
+            .index = index,
+            .job = &job,
+            .head_hash = std::move(staged.head_hash),
+            .hashed_bytes = staged.hashed_bytes,
+            .file = file,
+        });
     }
     backlog.unallocated_bytes += job.size - std::min(allocated, job.size);
     for (const ChunkRef& chunk : list_chunks(job, pass.manifest.chunk_size)) {
@@ -81,10 +101,14 @@ DownloadResult<void> check_free_space(const InstallPass& pass, std::uint64_t byt
     return fail(DownloadError{DownloadError::Kind::DiskFull});
 }
 
-DownloadResult<void> give_full_length(const InstallPass& pass, const ObjectJob& job) {
-    const Path path = object_path(pass.folder, job.name);
+/// An object with no proved chunks is made, or made over, only once the space for it is known.
+DownloadResult<void> give_full_length(const InstallPass& pass, PendingProof& proof) {
+    if (proof.file) return {};
+    const Path path = object_path(pass.folder, proof.job->name);
     const auto object = TRY(open_own_file(path, OpenMode::Write, pass.machine.files));
-    return object->resize(job.size).map_error(map_io_error);
+    TRY(object->resize(proof.job->size).map_error(map_io_error));
+    proof.file = TRY(object->identify().map_error(map_io_error));
+    return {};
 }
 
 void work_through(ChunkQueue& queue, DownloadContext& context) {
@@ -134,23 +158,36 @@ DownloadResult<void> fetch_backlog(const InstallPass& pass, const Connection& co
     return queue.result();
 }
 
-DownloadResult<void> finish_proof(const InstallPass& pass, PendingProof& proof) {
+/// False when the file under the object's name is not the one that its chunks went into: it is
+/// gone, or what has taken its name is removed, and the object is to be fetched again.
+DownloadResult<bool> finish_proof(const InstallPass& pass, PendingProof& proof) {
     FileSystem& files = pass.machine.files;
     const Path object = object_path(pass.folder, proof.job->name);
-    const auto file = TRY(open_own_file(object, OpenMode::Read, files));
+    auto opened = open_own_file(object, OpenMode::Read, files);
+    if (!opened && !files.exists(object)) return false;
+    const auto file = TRY(std::move(opened));
+    const FileId hashed = TRY(file->identify().map_error(map_io_error));
+    if (hashed != proof.file) {
+        remove_object(object, files);
+        return false;
+    }
     TRY(file->seek(proof.hashed_bytes).map_error(map_io_error));
     TRY(add_rest_of_file(*file, proof.head_hash, pass.control));
-    if (proof.head_hash.finish() == proof.job->name) return {};
+    if (proof.head_hash.finish() == proof.job->name) {
+        pass.proven.note(proof.job->name, hashed);
+        return true;
+    }
     remove_object(object, files);
     return fail(DownloadError{DownloadError::Kind::Corrupt});
 }
 
-/// Hashes a few objects side by side, but reports and judges them in order. An object that
-/// travelled whole was proved by its request, and one that the staging folder held whole by
-/// `find_staged_object`.
-DownloadResult<void> finish_proofs(const InstallPass& pass, std::vector<PendingProof>& proofs,
+/// Hashes a few objects side by side, but reports and judges them in order, and gives those that
+/// are to be fetched again. An object that travelled whole was proved by its request, and one that
+/// the staging folder held whole by `find_staged_object`.
+DownloadResult<Jobs> finish_proofs(const InstallPass& pass, std::vector<PendingProof>& proofs,
                                    std::size_t job_count) {
-    std::deque<std::future<DownloadResult<void>>> running;
+    Jobs lost;
+    std::deque<std::future<DownloadResult<bool>>> running;
     auto next = proofs.begin();
     for (const PendingProof& proof : proofs) {
         pass.report(count_items(TransferPhase::Verifying, proof.index, job_count));
@@ -159,27 +196,41 @@ DownloadResult<void> finish_proofs(const InstallPass& pass, std::vector<PendingP
                 return finish_proof(pass, pending);
             }));
         }
-        TRY(running.front().get());
+        if (!TRY(running.front().get())) lost.push_back(proof.job);
         running.pop_front();
     }
-    return {};
+    return lost;
+}
+
+/// Gives the jobs whose files were lost on the way.
+DownloadResult<Jobs> fetch_round(const InstallPass& pass, const Jobs& jobs,
+                                 const Connection& connection, std::uint64_t extra_bytes) {
+    Backlog backlog;
+    for (std::size_t index = 0; index < jobs.size(); ++index) {
+        TRY(pass.control.check());
+        TRY(add_to_backlog(pass, index, *jobs[index], backlog));
+    }
+    TRY(check_free_space(pass, backlog.unallocated_bytes + extra_bytes));
+    for (PendingProof& proof : backlog.proofs) {
+        TRY(give_full_length(pass, proof));
+    }
+    TRY(fetch_backlog(pass, connection, backlog, jobs.size()));
+    return finish_proofs(pass, backlog.proofs, jobs.size());
 }
 
 } // namespace
 
 DownloadResult<void> download_objects(const InstallPass& pass, const std::vector<ObjectJob>& jobs,
                                       const Connection& connection, std::uint64_t extra_bytes) {
-    Backlog backlog;
-    for (std::size_t index = 0; index < jobs.size(); ++index) {
-        TRY(pass.control.check());
-        TRY(add_to_backlog(pass, index, jobs[index], backlog));
+    Jobs round;
+    for (const ObjectJob& job : jobs) {
+        round.push_back(&job);
     }
-    TRY(check_free_space(pass, backlog.unallocated_bytes + extra_bytes));
-    for (const PendingProof& proof : backlog.proofs) {
-        TRY(give_full_length(pass, *proof.job));
+    for (int rounds = 1; !round.empty(); ++rounds) {
+        if (rounds > MAX_ROUNDS) return fail(DownloadError{DownloadError::Kind::Corrupt});
+        round = TRY(fetch_round(pass, round, connection, extra_bytes));
     }
-    TRY(fetch_backlog(pass, connection, backlog, jobs.size()));
-    return finish_proofs(pass, backlog.proofs, jobs.size());
+    return {};
 }
 
 } // namespace torvyn

@@ -124,6 +124,11 @@ DownloadResult<void> discard_foreign_entry(const Path& path, FileSystem& files) 
     return remove_entry(path, status->kind, files);
 }
 
+DownloadResult<void> remove_entry(const Path& path, FileSystem& files) {
+    const auto status = files.examine(path);
+    return status ? remove_entry(path, status->kind, files) : DownloadResult<void>();
+}
+
 DownloadResult<std::unique_ptr<File>>
 open_own_file(const Path& path, OpenMode mode, FileSystem& files) {
     TRY(discard_foreign_entry(path, files));
@@ -131,9 +136,9 @@ open_own_file(const Path& path, OpenMode mode, FileSystem& files) {
     if (opened || opened.error().kind != IoErrorKind::NotPlain) {
         return std::move(opened).map_error(map_io_error);
     }
-    const auto status = files.examine(path);
-    if (status) TRY(remove_entry(path, status->kind, files));
-    if (mode == OpenMode::Read) return fail(map_io_error(opened.error()));
+    TRY(remove_entry(path, files));
+    if (mode == OpenMode::Read || mode == OpenMode::Update)
+        return fail(map_io_error(opened.error()));
     return files.open_plain(path, mode).map_error(map_io_error);
 }
 

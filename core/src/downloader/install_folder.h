@@ -56,8 +56,13 @@ std::optional<FileStatus> examine_own_file(const Path& path, FileSystem& files);
 /// read-only. What they lead to is never touched.
 DownloadResult<void> discard_foreign_entry(const Path& path, FileSystem& files);
 
+/// Deletes whatever stands at the name as the entry it is: a folder with all in it, anything else
+/// by its name. What a link leads to is never touched. Nothing there is fine.
+DownloadResult<void> remove_entry(const Path& path, FileSystem& files);
+
 /// Opens one of the launcher's own files, judged by what it opened: what has taken the name since
-/// it was examined is deleted as it is, and a file to be written is then made afresh.
+/// it was examined is deleted as it is, and a file to be written is then made afresh unless the
+/// mode is `Update`.
 DownloadResult<std::unique_ptr<File>>
 open_own_file(const Path& path, OpenMode mode, FileSystem& files);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "downloader/machine.h"
+#include "downloader/proven_files.h"
 #include "manifest/manifest.h"
 
 namespace torvyn {
@@ -12,6 +13,8 @@ struct InstallPass {
     const TransferControl& control;
     const ProgressSink& report;
     const Machine& machine;
+    /// What the pass has proved in the staging folder, for placing to move nothing else.
+    mutable ProvenFiles proven{};
 };
 
 } // namespace torvyn

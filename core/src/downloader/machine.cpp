@@ -20,7 +20,9 @@ bool is_locked(const IoError& error) {
 bool lift_read_only_mark(const Path& file, FileSystem& files) {
     const auto status = files.examine(file);
     if (!status || status->kind != FileKind::File || !status->read_only) return false;
-    if (files.count_links(file).value_or(0) == 1) return files.make_writable(file).has_value();
+    const auto lifted = files.make_writable(file);
+    if (lifted || lifted.error().kind != IoErrorKind::NotPlain) return lifted.has_value();
+    // A file with other names keeps its mark, and loses only this name.
     return files.remove_file(file).has_value();
 }
 

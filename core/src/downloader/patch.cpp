@@ -49,14 +49,15 @@ bool has_digest(std::string_view bytes, std::string_view sha256, const TransferC
 
 /// The base is proved again, since the record cannot see a change that kept the file's size and
 /// time. The proof runs beside the decoding, whose result counts only when it holds.
-DownloadResult<bool> decode_delta(const InstallPass& pass, const FileEntry& file,
-                                  std::string_view from, const Path& object, const Path& output) {
+DownloadResult<std::optional<FileId>>
+decode_delta(const InstallPass& pass, const FileEntry& file, std::string_view from,
+             const Path& object, const Path& output) {
     const auto base = load_base(pass, TRY(locate_game_file(pass.folder, file.path)));
-    if (!base) return false;
+    if (!base) return std::nullopt;
     auto proof = std::async(
         std::launch::async, has_digest, base->bytes(), from, std::cref(pass.control));
     auto decoded = decode_patch(pass, base->bytes(), object, output, file);
-    if (!proof.get()) return false;
+    if (!proof.get()) return std::nullopt;
     return decoded;
 }
 
@@ -69,11 +70,11 @@ DownloadResult<bool> apply_patch(const InstallPass& pass, const FileEntry& file,
     const Path rebuilt = object_path(pass.folder, file.sha256);
     const Path output = get_partial_path(rebuilt);
 
-    const bool usable = TRY(patch.from ? decode_delta(pass, file, *patch.from, object, output)
-                                       : decode_patch(pass, {}, object, output, file));
+    const auto made = TRY(patch.from ? decode_delta(pass, file, *patch.from, object, output)
+                                     : decode_patch(pass, {}, object, output, file));
     // Work that was cut short says nothing about the patch, which the next run can still use.
     TRY(pass.control.check());
-    if (!usable) {
+    if (!made) {
         remove_object(object, files);
         files.remove_file(output).ignore();
         return false;
@@ -82,6 +83,7 @@ DownloadResult<bool> apply_patch(const InstallPass& pass, const FileEntry& file,
     // leaves one of the two for the next.
     TRY(discard_foreign_entry(rebuilt, files));
     TRY(move_replacing(output, rebuilt, pass.machine, pass.control));
+    pass.proven.note(file.sha256, *made);
     remove_object(object, files);
     return true;
 }

@@ -61,6 +61,8 @@ public:
         return hash_.finish();
     }
 
+    DownloadResult<FileId> identify() const { return file_->identify().map_error(map_io_error); }
+
 private:
     DownloadResult<void> settle() {
         if (!writing_.valid()) return {};
@@ -104,16 +106,19 @@ DownloadResult<bool> decode_stream(ZSTD_DCtx& decoder, File& patch, Output& outp
 
 } // namespace
 
-DownloadResult<bool>
+DownloadResult<std::optional<FileId>>
 decode_patch(const InstallPass& pass, std::string_view base, const Path& patch_object,
              const Path& output, const FileEntry& file) {
     FileSystem& files = pass.machine.files;
     const Decoder decoder = make_decoder(base);
-    if (!decoder) return false;
+    if (!decoder) return std::nullopt;
     const auto patch = TRY(open_own_file(patch_object, OpenMode::Read, files));
     Output rebuilt(TRY(open_own_file(output, OpenMode::Replace, files)));
-    if (!TRY(decode_stream(*decoder, *patch, rebuilt, file.size, pass.control))) return false;
-    return TRY(rebuilt.finish()) == file.sha256 && rebuilt.size() == file.size;
+    if (!TRY(decode_stream(*decoder, *patch, rebuilt, file.size, pass.control))) {
+        return std::nullopt;
+    }
+    if (TRY(rebuilt.finish()) != file.sha256 || rebuilt.size() != file.size) return std::nullopt;
+    return TRY(rebuilt.identify());
 }
 
 } // namespace torvyn

@@ -121,14 +121,24 @@ DownloadResult<StagedObject> find_staged_object(const InstallPass& pass, const O
     const Path path = object_path(pass.folder, job.name);
     const auto status = examine_own_file(path, files);
     if (!status) return StagedObject();
-    const auto object = open_own_file(path, OpenMode::Read, files);
+    // A chunked object is given its full length through the same file that proves its chunks.
+    const OpenMode mode = job.is_chunked() ? OpenMode::Update : OpenMode::Read;
+    auto object = open_own_file(path, mode, files);
     if (!object) return StagedObject();
+    const auto file = (*object)->identify();
+    if (!file) return StagedObject();
 
     const auto listed = job.is_chunked() ? read_sidecar(sidecar_path(path), files)
                                          : std::set<std::uint64_t>();
-    if (!listed.empty()) return find_listed_chunks(pass, job, *status, **object, listed);
-    if (status->size != job.size) return StagedObject();
-    return find_whole_object(pass, job, **object);
+    StagedObject staged;
+    if (!listed.empty()) {
+        staged = TRY(find_listed_chunks(pass, job, *status, **object, listed));
+    } else if (status->size == job.size) {
+        staged = TRY(find_whole_object(pass, job, **object));
+    }
+    staged.file = *file;
+    if (!staged.is_whole && !staged.chunks.empty()) staged.held = std::move(*object);
+    return staged;
 }
 
 } // namespace torvyn

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <set>
 
 #include "base/digest.h"
@@ -25,6 +27,12 @@ struct StagedObject {
     std::uint64_t hashed_bytes = 0;
     /// The object has its size and hashes to its name: it needs neither a request nor a final hash.
     bool is_whole = false;
+    /// The file that was read. What the chunks prove holds only for it.
+    std::optional<FileId> file;
+    /// That file, open for writing, when chunks of it count: the first write after the proof must
+    /// go into the file proved, which a file made afresh under its name, perhaps with the inode
+    /// that it left, is not.
+    std::unique_ptr<File> held;
 };
 
 /// Reads each byte of the object at most once. A chunked object counts by the chunks that its

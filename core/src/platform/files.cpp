@@ -1,7 +1,5 @@
 #include "platform/files.h"
 
-#include "base/units.h"
-
 namespace torvyn {
 namespace {
 
@@ -96,16 +94,6 @@ IoResult<std::string> FileSystem::read(const Path& path) {
 
 IoResult<std::string> FileSystem::read_plain(const Path& path) {
     return read_whole(*TRY(open_plain(path, OpenMode::Read)));
-}
-
-IoResult<void> FileSystem::copy_plain(const Path& from, const Path& to) {
-    const auto source = TRY(open_plain(from, OpenMode::Read));
-    const auto target = TRY(open_plain(to, OpenMode::Replace));
-    const auto buffer = std::make_unique_for_overwrite<char[]>(MIB);
-    while (const std::size_t count = TRY(source->read({buffer.get(), MIB}))) {
-        TRY(target->write({buffer.get(), count}));
-    }
-    return {};
 }
 
 IoResult<void> FileSystem::write(const Path& path, std::string_view bytes) {

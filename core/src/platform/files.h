@@ -157,8 +157,6 @@ public:
     IoResult<std::string> read(const Path& path);
     /// Reads only a plain file, as `open_plain`.
     IoResult<std::string> read_plain(const Path& path);
-    /// Copies a plain file into a plain file, both opened as `open_plain` opens them.
-    IoResult<void> copy_plain(const Path& from, const Path& to);
     IoResult<void> write(const Path& path, std::string_view bytes);
     /// Returns when the bytes are on the disk, so that the file may be moved over another.
     IoResult<void> write_durably(const Path& path, std::string_view bytes);

@@ -431,5 +431,101 @@ TEST_F(ForeignEntry, NeverStallsARunNorChangesAFileOutside) {
     }
 }
 
+TEST_F(ForeignEntry, ProvesOnlyTheFileThatWasHashedAndPlacesNothingElse) {
+    const Path object = staged("new/chunked");
+    const Path target = folder / "new/chunked";
+    const auto deleted = [&] { ASSERT_TRUE(system_files().remove_file(object)); };
+    const auto symbolic_link = [&] {
+        replace_with(object, [&](const Path& path) { make_folder_link(path, outside / "file"); });
+    };
+    const auto hard_link = [&] {
+        replace_with(object, [&](const Path& path) { make_hard_link(path, outside / "file"); });
+    };
+
+    // The run proves the staged first chunk, then opens the object to give it its length.
+    const auto after_the_proof = [&](std::function<void()> change) -> FaultyFiles::Hook {
+        auto read = std::make_shared<std::atomic<bool>>(false);
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        return [=](std::string_view operation, const Path& path) {
+            if (path != object) return IoResult<void>();
+            if (operation == "read") *read = true;
+            if (operation == "open" && *read && !done->exchange(true)) change();
+            return IoResult<void>();
+        };
+    };
+    const auto before_the_final_hash = [&](std::function<void()> change) -> FaultyFiles::Hook {
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        return [=, this](std::string_view operation, const Path& path) {
+            const auto shown = request.live_transfer->get();
+            const bool verifying = shown && shown->phase == TransferPhase::Verifying;
+            if (path == object && operation == "open" && verifying && !done->exchange(true)) {
+                change();
+            }
+            return IoResult<void>();
+        };
+    };
+    const auto before_placing = [&](std::function<void()> change) {
+        return before_first(target, std::move(change), "move");
+    };
+
+    const struct {
+        const char* what;
+        FaultyFiles::Hook during;
+        /// What is lost before placing is fetched again in the same run; what placing finds
+        /// wrong, in the next.
+        int runs = 1;
+        /// Wine makes a link to a file from the Linux side look like a plain file.
+        bool on_windows = true;
+    } rows[] = {
+        {"deleted before its first write", after_the_proof(deleted)},
+        {"a symbolic link before its first write", after_the_proof(symbolic_link), 1, false},
+        {"a hard link before its first write", after_the_proof(hard_link)},
+        {"deleted before its final hash", before_the_final_hash(deleted)},
+        {"a symbolic link before its final hash", before_the_final_hash(symbolic_link), 1, false},
+        {"a hard link before its final hash", before_the_final_hash(hard_link)},
+        {"a symbolic link just before it is placed", before_placing(symbolic_link), 2, false},
+        {"a hard link just before it is placed", before_placing(hard_link), 2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        if (ON_WINDOWS && !row.on_windows) continue;
+        restore_old_game();
+        files.remove_tree(outside).ignore();
+        write_tree(outside, outside_files);
+        make_read_only(outside / "read-only");
+        const auto before = describe_outside();
+        // The staged object is whole, but its list counts only its first chunk as proved.
+        fail_at_first_placing();
+        write_file(sidecar("new/chunked"), "0\n");
+        control = std::make_shared<TransferControl>();
+
+        files.hook = row.during;
+        bool succeeded = false;
+        for (int run = 0; run < row.runs && !succeeded; ++run) {
+            const std::string outcome = install();
+            succeeded = outcome == "Updated" || outcome == "Installed";
+            // No run may claim a release that the bytes on the disk are not.
+            EXPECT_TRUE(!succeeded || read_game_files() == new_game) << outcome;
+        }
+        files.hook = nullptr;
+        EXPECT_TRUE(succeeded);
+        EXPECT_EQ(install(), "Verified");
+        EXPECT_TRUE(read_game_files() == new_game);
+        EXPECT_EQ(describe_outside(), before);
+    }
+}
+
+TEST_F(ForeignEntry, ATreeDeeperThanAnyGameInStagingNeitherCrashesNorStopsARun) {
+    restore_old_game();
+    const Path deep = staging_dir(folder) / "deep";
+    ASSERT_TRUE(files.create_folders(staging_dir(folder)));
+    make_nested_folders(deep, DEEP_TREE_LEVELS);
+    std::string outcome;
+    run_on_small_stack([&] { outcome = install(); });
+    EXPECT_EQ(outcome, "Updated");
+    remove_nested_folders(deep);
+    EXPECT_TRUE(read_game_files() == new_game);
+}
+
 } // namespace
 } // namespace torvyn::test

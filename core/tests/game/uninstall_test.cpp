@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "downloader/install_record.h"
+#include "downloader/install_task.h"
+#include "manifest/manifest.h"
+#include "studio_fixture/local_studio.h"
 #include "support/faulty_files.h"
 #include "support/machine.h"
 #include "support/test_files.h"
@@ -52,6 +56,50 @@ TEST(Uninstall, CanBeTriedAgainAfterAFileWouldNotGo) {
         EXPECT_TRUE(uninstall_game(home / "Kestrune", "Kestrune")) << locked;
         EXPECT_FALSE(files.exists(home / "Kestrune"));
     }
+}
+
+// As `attrib +r /s` leaves a folder: every file in it marked read-only, as Windows and Wine run by
+// a player honour the mark.
+TEST(Uninstall, TakesAFolderMarkedReadOnlyOnceAnUpdateHasRemovedFilesFromIt) {
+    const TemporaryFolder home;
+    const Path folder = home / "Kestrune";
+    LocalStudio server;
+    FaultyFiles files;
+    files.honours_read_only = true;
+    const auto install = [&] {
+        const auto installed = read_complete_installed(folder);
+        const auto result = run_install_task(
+            {
+                .api_client = build_api_client(CLIENT_VERSION, server.url()),
+                .session_token = server.token(),
+                .game_id = std::string(BUILTIN_GAME_ID),
+                .install_path = folder,
+                .installed_build = installed ? std::optional(installed->build) : std::nullopt,
+                .live_transfer = new_live_transfer(),
+                .control = std::make_shared<TransferControl>(),
+            },
+            {.files = files});
+        return result ? result->outcome : result.error();
+    };
+    const auto mark_every_file = [&] {
+        for (const auto& [name, bytes] : read_tree(folder)) {
+            make_read_only(folder / to_path(name));
+        }
+    };
+    const Tree update = {{"data/a.pak", "a"}, {"game.exe", "exe 2"}};
+
+    server.publish({{"data/a.pak", "a"}, {"data/old.pak", "old"}, {"game.exe", "exe"}});
+    ASSERT_EQ(install(), "Installed");
+    mark_every_file();
+    server.publish(update, {.version = "2.0.0"});
+    EXPECT_EQ(install(), "Updated");
+    Tree placed = read_tree(folder);
+    std::erase_if(placed, [](const auto& file) { return file.first.starts_with(".torvyn"); });
+    EXPECT_EQ(placed, update);
+
+    mark_every_file();
+    EXPECT_TRUE(uninstall_game(folder, "Kestrune", files));
+    EXPECT_FALSE(system_files().exists(folder));
 }
 
 } // namespace
