@@ -55,7 +55,9 @@ class LauncherCase(unittest.TestCase):
 
     def put_launcher_at(self, path):
         path.parent.mkdir(parents=True, exist_ok=True)
-        return shutil.copy(EXECUTABLE, path)
+        shutil.copy(EXECUTABLE, path)
+        self.machine.hand_over(path)
+        return path
 
     def assert_exits(self, process, seconds=PATIENCE_SECONDS):
         self.assertEqual(process.wait(seconds), 0)
@@ -99,7 +101,9 @@ class LauncherCase(unittest.TestCase):
         self.assertEqual(proved.intersection(self.studio.fetched_chunks()), set())
 
     def order_game(self, order):
-        (self.game_folder / "demo-game.order").write_text(order)
+        path = self.game_folder / "demo-game.order"
+        path.write_text(order)
+        self.machine.hand_over(path)
 
     def start_game(self):
         """Presses Play, and gives what the game recorded. It runs until it is ordered to quit."""

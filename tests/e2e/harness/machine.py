@@ -35,6 +35,16 @@ class Machine(ExitStack):
     def switch_off(self):
         self.run("--stop")
 
+    def hand_over(self, path):
+        """Gives what the harness made in the prefix to its owner, who runs its programs there.
+
+        scripts/wine run by root runs them as an ordinary account, as a player runs them.
+        """
+        owner = self.prefix.stat()
+        for made in [path, *path.parents[:path.parents.index(self.prefix)]]:
+            if made.lstat().st_uid != owner.st_uid:
+                os.chown(made, owner.st_uid, owner.st_gid, follow_symlinks=False)
+
     def windows_path(self, path):
         return str(PureWindowsPath("C:/", path.relative_to(self.drive)))
 
