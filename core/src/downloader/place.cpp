@@ -72,7 +72,13 @@ DownloadResult<void> confirm_placed(const InstallPass& pass, const Path& target,
 DownloadResult<FileId> make_copy(const InstallPass& pass, const Path& object, const FileId& proven,
                                  const Path& copy) {
     FileSystem& files = pass.machine.files;
-    const auto source = TRY(open_own_file(object, OpenMode::Read, files));
+    // Another program may hold the object for a moment, as it may a game file.
+    std::unique_ptr<File> source;
+    const auto open_source = [&]() -> IoResult<void> {
+        source = TRY(files.open_plain(object, OpenMode::Read));
+        return {};
+    };
+    TRY(retry_while_locked(open_source, pass.machine));
     if (TRY(source->identify().map_error(map_io_error)) != proven) {
         remove_object(object, files);
         return fail(DownloadError{DownloadError::Kind::Corrupt});

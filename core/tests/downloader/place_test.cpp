@@ -113,5 +113,18 @@ TEST_F(Place, WaitsForAFileThatAnotherProgramHolds) {
     EXPECT_EQ(read_file(folder / "a"), "new");
 }
 
+TEST_F(Place, WaitsForASharedObjectThatAnotherProgramHoldsBeforeCopyingIt) {
+    const Path object = object_path(folder, hash_bytes("shared"));
+    // Placing on its own first proves the object; the copy for the first file then opens it.
+    std::atomic<int> opens = 0;
+    files.hook = [&](std::string_view operation, const Path& path) {
+        const bool held = operation == "open" && path == object && ++opens >= 2 && opens <= 3;
+        return held ? fault(IoErrorKind::SharingViolation) : IoResult<void>();
+    };
+    EXPECT_TRUE(place({{"a", "shared"}, {"b", "shared"}}));
+    EXPECT_EQ(read_game_files(), (Tree{{"a", "shared"}, {"b", "shared"}}));
+    EXPECT_THAT(waits.get(), testing::ElementsAre(100ms, 200ms));
+}
+
 } // namespace
 } // namespace torvyn::test
