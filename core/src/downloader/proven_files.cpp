@@ -6,10 +6,6 @@ void ProvenFiles::note(std::string_view name, const FileId& file) {
     files_.update([&](auto& files) { files.insert_or_assign(std::string(name), file); });
 }
 
-void ProvenFiles::forget(std::string_view name) {
-    files_.update([&](auto& files) { files.erase(std::string(name)); });
-}
-
 std::optional<FileId> ProvenFiles::find(std::string_view name) const {
     return files_.update([&](const auto& files) -> std::optional<FileId> {
         const auto found = files.find(std::string(name));

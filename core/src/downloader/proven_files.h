@@ -17,7 +17,6 @@ class ProvenFiles {
 public:
     /// Of the staged file under that name.
     void note(std::string_view name, const FileId& file);
-    void forget(std::string_view name);
     /// None when nothing under that name was proved.
     std::optional<FileId> find(std::string_view name) const;
 
