@@ -7,7 +7,12 @@ from contextlib import ExitStack, contextmanager
 from typing import NamedTuple
 
 from .picture import Picture
-from .waiting import wait_for
+from .waiting import poll, wait_for
+
+# Trayer shows its panel within a second even on a busy machine; one that has not in this
+# time is stuck.
+TRAY_SECONDS = 10
+TRAY_STARTS = 3
 
 
 class Window(NamedTuple):
@@ -24,14 +29,36 @@ class Desktop(ExitStack):
         self.environment = {**os.environ, "HOME": str(home)}
 
     def __enter__(self):
+        """Ends what it started when the desktop cannot come up, as then nothing calls __exit__."""
+        try:
+            self.set_up()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def set_up(self):
         screen = self.start("Xvfb", "-displayfd", "1", "-screen", "0", "1440x900x24", "-noreset")
         self.display = ":" + screen.stdout.readline().strip()
         self.environment["DISPLAY"] = self.display
         self.start("openbox", "--sm-disable")
         wait_for("the window manager", lambda: "window id" in self.run("xprop", "-root"))
-        self.start("trayer", "--edge", "bottom", "--align", "left", "--height", "24")
-        wait_for("the tray", lambda: self.find_windows("panel"))
-        return self
+        self.start_tray()
+
+    def start_tray(self):
+        """On a busy machine trayer now and then makes its panel and holds the tray, yet never
+        maps the panel; mapped by hand, it is managed at once. One that shows none is replaced."""
+        for _ in range(TRAY_STARTS):
+            tray = self.start("trayer", "--edge", "bottom", "--align", "left", "--height", "24")
+            if poll(lambda: self.find_windows("panel"), TRAY_SECONDS):
+                return
+            for panel in self.run("xdotool", "search", "--name", "^panel$").split():
+                self.run("xdotool", "windowmap", panel)
+            if poll(lambda: self.find_windows("panel"), TRAY_SECONDS):
+                return
+            tray.terminate()
+            tray.wait()
+        raise AssertionError(f"trayer showed no tray in {TRAY_STARTS} starts")
 
     def start(self, *command):
         """Starts a program that ends with the desktop."""
