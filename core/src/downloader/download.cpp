@@ -6,6 +6,7 @@
 
 #include "downloader/chunk_queue.h"
 #include "downloader/file_hash.h"
+#include "downloader/file_proof.h"
 #include "downloader/install_folder.h"
 #include "downloader/resume.h"
 
@@ -158,27 +159,30 @@ DownloadResult<void> fetch_backlog(const InstallPass& pass, const Connection& co
     return queue.result();
 }
 
-/// False when the file under the object's name is not the one that its chunks went into: it is
-/// gone, or what has taken its name is removed, and the object is to be fetched again.
+/// The hash goes on from the proved head only in the file that the chunks were proved in. Any other
+/// file under the object's name is proved by all of its bytes, and when they are wrong, it is
+/// removed and the object fetched again: false.
 DownloadResult<bool> finish_proof(const InstallPass& pass, PendingProof& proof) {
     FileSystem& files = pass.machine.files;
     const Path object = object_path(pass.folder, proof.job->name);
     auto opened = open_own_file(object, OpenMode::Read, files);
     if (!opened && !files.exists(object)) return false;
     const auto file = TRY(std::move(opened));
-    const FileId hashed = TRY(file->identify().map_error(map_io_error));
-    if (hashed != proof.file) {
-        remove_object(object, files);
-        return false;
+    const FileId seen = TRY(file->identify().map_error(map_io_error));
+    const bool goes_on = proof.file && is_same_file(*proof.file, seen, Holding::Closed);
+    if (!goes_on) {
+        proof.head_hash = Sha256();
+        proof.hashed_bytes = 0;
     }
     TRY(file->seek(proof.hashed_bytes).map_error(map_io_error));
     TRY(add_rest_of_file(*file, proof.head_hash, pass.control));
     if (proof.head_hash.finish() == proof.job->name) {
-        pass.proven.note(proof.job->name, hashed);
+        pass.proven.note(proof.job->name, seen);
         return true;
     }
     remove_object(object, files);
-    return fail(DownloadError{DownloadError::Kind::Corrupt});
+    if (goes_on) return fail(DownloadError{DownloadError::Kind::Corrupt});
+    return false;
 }
 
 /// Hashes a few objects side by side, but reports and judges them in order, and gives those that

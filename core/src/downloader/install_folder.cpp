@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include <fmt/core.h>
+
 #include "base/text.h"
 #include "manifest/paths.h"
 
@@ -35,6 +37,27 @@ DownloadResult<void> remove_entry(const Path& path, FileKind kind, FileSystem& f
     // The tree goes without passing through the links in it.
     if (kind == FileKind::Folder) return files.remove_tree(path).map_error(map_io_error);
     return files.remove_file(path).map_error(map_io_error);
+}
+
+/// Moves a folder that cannot be removed, such as one nested deeper than any game's, out of the way
+/// of the launcher's own file within the same folder: a rename needs no walk. Removing the staging
+/// folder then takes what it can of it.
+DownloadResult<void> set_aside(const Path& path, FileSystem& files) {
+    constexpr int max_tries = 16;
+    for (int number = 1; number <= max_tries; ++number) {
+        const Path aside = with_suffix(path, fmt::format(".set-aside-{}", number));
+        if (files.exists(aside)) continue;
+        return files.move(path, aside).map_error(map_io_error);
+    }
+    return fail(make_io_error("no name to set a folder aside"));
+}
+
+/// Whatever stands at the name of one of the launcher's own files goes out of its way.
+DownloadResult<void> clear_own_name(const Path& path, FileKind kind, FileSystem& files) {
+    auto removed = remove_entry(path, kind, files);
+    if (removed || kind != FileKind::Folder) return removed;
+    if (!files.exists(path)) return {};
+    return set_aside(path, files);
 }
 
 } // namespace
@@ -121,7 +144,7 @@ std::optional<FileStatus> examine_own_file(const Path& path, FileSystem& files) 
 DownloadResult<void> discard_foreign_entry(const Path& path, FileSystem& files) {
     const auto status = files.examine(path);
     if (!status || is_own_file(path, *status, files)) return {};
-    return remove_entry(path, status->kind, files);
+    return clear_own_name(path, status->kind, files);
 }
 
 DownloadResult<void> remove_entry(const Path& path, FileSystem& files) {
@@ -136,7 +159,7 @@ open_own_file(const Path& path, OpenMode mode, FileSystem& files) {
     if (opened || opened.error().kind != IoErrorKind::NotPlain) {
         return std::move(opened).map_error(map_io_error);
     }
-    TRY(remove_entry(path, files));
+    if (const auto status = files.examine(path)) TRY(clear_own_name(path, status->kind, files));
     if (mode == OpenMode::Read || mode == OpenMode::Update)
         return fail(map_io_error(opened.error()));
     return files.open_plain(path, mode).map_error(map_io_error);

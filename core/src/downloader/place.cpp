@@ -6,6 +6,7 @@
 #include "base/digest.h"
 #include "base/text.h"
 #include "downloader/file_hash.h"
+#include "downloader/file_proof.h"
 #include "downloader/install_folder.h"
 #include "downloader/leftovers.h"
 #include "platform/process.h"
@@ -35,61 +36,30 @@ DownloadResult<Path> prepare_target(const InstallPass& pass, const FileEntry& fi
     return target;
 }
 
-/// The file that this pass proved under the object's name; what stands there is judged once it is
-/// placed. An object that the pass has not seen, as when placing runs on its own, is proved here.
-DownloadResult<FileId> find_proven_object(const InstallPass& pass, const FileEntry& file) {
-    if (const auto proven = pass.proven.find(file.sha256)) return *proven;
-    FileSystem& files = pass.machine.files;
-    const Path object = object_path(pass.folder, file.sha256);
-    const auto opened = TRY(open_own_file(object, OpenMode::Read, files));
-    const FileId hashed = TRY(opened->identify().map_error(map_io_error));
-    Sha256 hash;
-    TRY(add_rest_of_file(*opened, hash, TransferControl()));
-    if (hash.finish() != file.sha256) {
-        remove_object(object, files);
-        return fail(DownloadError{DownloadError::Kind::Corrupt});
-    }
-    pass.proven.note(file.sha256, hashed);
-    return hashed;
-}
-
-/// Moves by name can move only what has the name: a link or another file that took it just before
-/// is removed as it is from the game folder, never followed, and the next run fetches the file.
-DownloadResult<void> confirm_placed(const InstallPass& pass, const Path& target,
-                                    const FileId& placed) {
-    FileSystem& files = pass.machine.files;
-    const auto found = files.identify(target);
-    if (found && *found == placed) return {};
-    // Another file is wrong, and so are nothing and a link that shows no identity of its own.
-    const bool is_wrong = found || found.error().kind == IoErrorKind::NotFound ||
-                          found.error().kind == IoErrorKind::NotPlain;
-    if (!is_wrong) return fail(map_io_error(found.error()));
-    TRY(remove_entry(target, files));
-    return fail(DownloadError{DownloadError::Kind::Corrupt});
-}
-
-/// Copies the proved object into a staged copy of the launcher's own, and gives its identity.
-DownloadResult<FileId> make_copy(const InstallPass& pass, const Path& object, const FileId& proven,
-                                 const Path& copy) {
-    FileSystem& files = pass.machine.files;
-    // Another program may hold the object for a moment, as it may a game file.
-    std::unique_ptr<File> source;
-    const auto open_source = [&]() -> IoResult<void> {
-        source = TRY(files.open_plain(object, OpenMode::Read));
-        return {};
-    };
-    TRY(retry_while_locked(open_source, pass.machine));
-    if (TRY(source->identify().map_error(map_io_error)) != proven) {
-        remove_object(object, files);
-        return fail(DownloadError{DownloadError::Kind::Corrupt});
-    }
-    const auto target = TRY(open_own_file(copy, OpenMode::Replace, files));
+/// Copies the proved object into a staged copy of the launcher's own, which stays open until its
+/// placing is confirmed: a file made afresh under its name could otherwise take its identity.
+DownloadResult<std::unique_ptr<File>>
+make_copy(const InstallPass& pass, File& object, const Path& copy) {
+    auto target = TRY(open_own_file(copy, OpenMode::Replace, pass.machine.files));
+    TRY(object.seek(0).map_error(map_io_error));
     const auto buffer = std::make_unique_for_overwrite<char[]>(BLOCK_BYTES);
     while (const std::size_t count = TRY(
-               source->read({buffer.get(), BLOCK_BYTES}).map_error(map_io_error))) {
+               object.read({buffer.get(), BLOCK_BYTES}).map_error(map_io_error))) {
         TRY(target->write({buffer.get(), count}).map_error(map_io_error));
     }
-    return target->identify().map_error(map_io_error);
+    return target;
+}
+
+/// Moves by name can move only what has the name, so the staged file stays open across its move:
+/// whatever has taken its name just before is judged by its bytes in the game folder, and a staged
+/// file that is gone proves nothing.
+DownloadResult<void> move_held(const InstallPass& pass, File& held, const Path& staged,
+                               const Path& target, std::string_view sha256) {
+    const auto moved = move_replacing(staged, target, pass.machine);
+    if (!moved && !pass.machine.files.exists(staged))
+        return fail(DownloadError{DownloadError::Kind::Corrupt});
+    TRY(moved);
+    return confirm_moved(pass, held, target, sha256);
 }
 
 /// Files with the same content share one object: its last user gets it, the others a copy. A
@@ -97,20 +67,20 @@ DownloadResult<FileId> make_copy(const InstallPass& pass, const Path& object, co
 /// is written into a game file, which may have other names, and no half-made copy stands at its
 /// name.
 DownloadResult<void> place_file(const InstallPass& pass, const FileEntry& file, bool is_last_user) {
-    FileSystem& files = pass.machine.files;
     const Path target = TRY(prepare_target(pass, file));
     const Path object = object_path(pass.folder, file.sha256);
-    const FileId proven = TRY(find_proven_object(pass, file));
+    const auto proven = TRY(open_proven_object(pass, file.sha256));
     if (is_last_user) {
-        TRY(move_replacing(object, target, pass.machine));
-        TRY(confirm_placed(pass, target, proven));
-        files.remove_file(sidecar_path(object)).ignore();
+        TRY(move_held(pass, *proven, object, target, file.sha256));
+        // Only an object that came in chunks has a list of them.
+        if (file.size > pass.manifest.chunk_size) {
+            pass.machine.files.remove_file(sidecar_path(object)).ignore();
+        }
         return {};
     }
     const Path copy = with_suffix(object, ".copy");
-    const FileId copied = TRY(make_copy(pass, object, proven, copy));
-    TRY(move_replacing(copy, target, pass.machine));
-    return confirm_placed(pass, target, copied);
+    const auto copied = TRY(make_copy(pass, *proven, copy));
+    return move_held(pass, *copied, copy, target, file.sha256);
 }
 
 DownloadResult<void> place_needed_files(const InstallPass& pass, const NeededFiles& needed) {

@@ -11,8 +11,8 @@
 namespace torvyn {
 
 /// The staged files whose bytes a run has proved, each known by the identity of the file that the
-/// proof read or wrote. A proof holds only for that file: whatever takes its name later, be it a
-/// file made afresh, another file or a link, proves nothing. Any thread of the run may use it.
+/// proof read or wrote. Whether a file found under the name later is that one is for
+/// `is_same_file` to judge. Any thread of the run may use it.
 class ProvenFiles {
 public:
     /// Of the staged file under that name.

@@ -37,15 +37,12 @@ struct Level {
 };
 
 IoResult<Level> open_level(Path name, std::unique_ptr<Folder> folder) {
+    // The folder goes too, so a mark that keeps its entries from going is taken off. Where that
+    // fails, their removal says why.
+    folder->make_writable().ignore();
     std::vector<FolderEntry> entries = TRY(folder->list());
     return Level{
         .name = std::move(name), .folder = std::move(folder), .entries = std::move(entries)};
-}
-
-/// An entry that is gone already needs no removing.
-IoResult<void> ignore_missing(IoResult<void> result) {
-    if (!result && result.error().kind == IoErrorKind::NotFound) return {};
-    return result;
 }
 
 /// Gives the folder of the entry, or none when it is to be removed as it is: whatever has taken
@@ -57,9 +54,26 @@ IoResult<std::unique_ptr<Folder>> open_inner(Folder& folder, const FolderEntry& 
     return inner;
 }
 
+/// The first failure of a removal that goes on past it. An entry that is gone already needs no
+/// removing.
+class FirstFailure {
+public:
+    void note(const IoResult<void>& result) {
+        if (!result && !error_ && result.error().kind != IoErrorKind::NotFound) {
+            error_ = result.error();
+        }
+    }
+
+    IoResult<void> result() const { return error_ ? fail(*error_) : IoResult<void>(); }
+
+private:
+    std::optional<IoError> error_;
+};
+
 /// Empties the folder depth first. The way down is a stack of the folders held open, not of calls,
 /// so that no depth can exhaust the thread's stack, and each is reached through the one above it.
 IoResult<void> remove_contents(std::unique_ptr<Folder> top) {
+    FirstFailure failure;
     std::vector<Level> levels;
     levels.push_back(TRY(open_level({}, std::move(top))));
     while (levels.size() > 1 || levels.back().next < levels.back().entries.size()) {
@@ -68,22 +82,24 @@ IoResult<void> remove_contents(std::unique_ptr<Folder> top) {
             const Path name = level.name;
             // Windows would refuse to delete the folder while it is held.
             levels.pop_back();
-            TRY(ignore_missing(levels.back().folder->remove_empty_folder(name)));
+            failure.note(levels.back().folder->remove_empty_folder(name));
             continue;
         }
         const FolderEntry& entry = level.entries[level.next++];
         auto inner = open_inner(*level.folder, entry);
         if (!inner) {
-            TRY(ignore_missing(fail(inner.error())));
+            failure.note(fail(inner.error()));
         } else if (!*inner) {
-            TRY(ignore_missing(level.folder->remove_file(entry.name)));
+            failure.note(level.folder->remove_file(entry.name));
         } else if (levels.size() == MAX_TREE_DEPTH) {
-            return fail(IoError{.message = "The folders are nested too deeply"});
+            failure.note(fail(IoError{.message = "The folders are nested too deeply"}));
+        } else if (auto opened = open_level(entry.name, std::move(*inner))) {
+            levels.push_back(std::move(*opened));
         } else {
-            levels.push_back(TRY(open_level(entry.name, std::move(*inner))));
+            failure.note(fail(opened.error()));
         }
     }
-    return {};
+    return failure.result();
 }
 
 } // namespace

@@ -33,13 +33,21 @@ struct FileStatus {
 };
 
 /// Tells one file from every other on the machine, whatever names it has: POSIX gives its device,
-/// inode and birth time, Windows its volume's serial number and its file ID.
+/// inode and birth time, Windows its volume's serial number, its file ID and its creation time.
+/// Whether two identities are the same file is the downloader's to judge, since some file systems
+/// give a file another number when it moves or when it is opened again, and give a deleted file's
+/// number to the next one made.
 struct FileId {
     std::uint64_t volume = 0;
-    std::uint64_t high = 0;
-    std::uint64_t low = 0;
+    /// The file system's number for the file; 0 where it gives none.
+    std::uint64_t number_high = 0;
+    std::uint64_t number_low = 0;
+    /// When the file was made, in the system's own units; 0 where the file system keeps no time.
+    std::uint64_t born = 0;
 
     bool operator==(const FileId&) const = default;
+
+    bool has_number() const { return number_high != 0 || number_low != 0; }
 };
 
 struct FolderEntry {
@@ -98,6 +106,9 @@ public:
     /// Deletes a file, or a link itself.
     virtual IoResult<void> remove_file(const Path& name) = 0;
     virtual IoResult<void> remove_empty_folder(const Path& name) = 0;
+    /// Takes the folder's own read-only mark off (Windows), or gives its owner write permission
+    /// (POSIX), so that its entries can go.
+    virtual IoResult<void> make_writable() = 0;
 };
 
 /// Every operation on files and folders. Jobs that must survive a failing disk are handed one, so
@@ -123,8 +134,9 @@ public:
     /// hard links. It is kept out of `examine`, which every game file passes through, since it
     /// costs more on Windows.
     virtual IoResult<std::uint64_t> count_links(const Path& path) = 0;
-    /// Of the path itself, also when it is a link. Where the system shows a link only as what it
-    /// leads to, as Wine does one made on the Linux side, it fails with `NotPlain`.
+    /// Of a regular file at the path itself. Anything else, a link or a folder, has no file's
+    /// identity and fails with `NotPlain`, also a link that the system shows only as what it leads
+    /// to, as Wine does one made on the Linux side.
     virtual IoResult<FileId> identify(const Path& path) = 0;
     virtual IoResult<std::vector<FolderEntry>> list(const Path& folder) = 0;
     /// The final form of an existing path, links resolved. On Windows it begins with `\\?\`.
@@ -165,9 +177,11 @@ public:
     IoResult<void> replace(const Path& path, std::string_view bytes);
     /// With every missing folder above it. An existing folder is fine.
     IoResult<void> create_folders(const Path& folder);
-    /// Deletes a folder and all in it. A link is deleted itself and never passed through, also one
-    /// that takes the place of a folder while the tree goes. A tree deeper than `MAX_TREE_DEPTH`
-    /// is refused once its way down reaches that depth.
+    /// Deletes a folder and all in it, each folder losing its read-only mark before it is emptied,
+    /// since it goes too. A link is deleted itself and never passed through, also one that takes
+    /// the place of a folder while the tree goes. A part deeper than `MAX_TREE_DEPTH` is refused
+    /// once the way down reaches that depth. What cannot go stays, and the first failure is given
+    /// once all else is gone.
     IoResult<void> remove_tree(const Path& folder);
 
     /// Of the path itself; none when it cannot be examined.

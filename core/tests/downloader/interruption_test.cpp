@@ -254,6 +254,39 @@ TEST_F(Interruption, OfAnUpdateLeavesNoFileOfItWhenTheOldReleaseComesBack) {
     EXPECT_TRUE(read_game_files() == old_game);
 }
 
+/// Disks that number their files as FAT and exFAT do, or not at all. No number that changes, or
+/// that is missing, may cost a file: a file is judged by its bytes when its number does not tell.
+TEST_F(Interruption, EndsWholeOnDisksWhoseFileNumbersDoNotLast) {
+    for (const Numbering numbering : {Numbering::ByFolder, Numbering::ByOpening, Numbering::None}) {
+        SCOPED_TRACE(static_cast<int>(numbering));
+        const auto run = [&](const std::string& expected) {
+            files.numbering = numbering;
+            EXPECT_EQ(install(), expected);
+            EXPECT_TRUE(read_game_files() == new_game);
+            files.numbering = Numbering::Lasting;
+        };
+
+        files.remove_tree(folder).ignore();
+        run("Installed");
+
+        restore_old_game();
+        run("Updated");
+
+        // Each object waits in staging, and the chunked one counts its first chunk as proved.
+        restore_old_game();
+        fail_at_first_placing();
+        write_file(
+            sidecar_path(object_path(folder, hash_bytes(new_game.at("new/chunked")))), "0\n");
+        run("Installed");
+
+        write_file(folder / "game.exe", make_edited(new_game.at("game.exe")));
+        ASSERT_TRUE(files.remove_file(folder / "new/twin 1"));
+        request.verify = true;
+        run("Verified");
+        request.verify = false;
+    }
+}
+
 /// What a player's disk can hold where the launcher left something else, or what another program
 /// puts there while it works.
 class ForeignEntry : public Interruption {
@@ -434,97 +467,148 @@ TEST_F(ForeignEntry, NeverStallsARunNorChangesAFileOutside) {
 TEST_F(ForeignEntry, ProvesOnlyTheFileThatWasHashedAndPlacesNothingElse) {
     const Path object = staged("new/chunked");
     const Path target = folder / "new/chunked";
+    // "new/twin 1" gets a copy of the object that "new/twin 2" takes.
+    const Path copy = with_suffix(staged("new/twin 1"), ".copy");
+    const Path copy_target = folder / "new/twin 1";
     const auto deleted = [&] { ASSERT_TRUE(system_files().remove_file(object)); };
-    const auto symbolic_link = [&] {
-        replace_with(object, [&](const Path& path) { make_folder_link(path, outside / "file"); });
+    const auto symbolic_link_at = [&](Path path) {
+        return [&, path] {
+            replace_with(path, [&](const Path& at) { make_folder_link(at, outside / "file"); });
+        };
     };
     const auto hard_link = [&] {
         replace_with(object, [&](const Path& path) { make_hard_link(path, outside / "file"); });
     };
+    // Deleted and made again at once, so that the new file may take the old one's number.
+    const auto made_afresh = [&](Path path) {
+        return [this, path] {
+            const std::uint64_t size = files.examine(path).value().size;
+            ASSERT_TRUE(files.remove_file(path));
+            ASSERT_TRUE(files.write(path, std::string(size, 'x')));
+        };
+    };
 
-    // The run proves the staged first chunk, then opens the object to give it its length.
-    const auto after_the_proof = [&](std::function<void()> change) -> FaultyFiles::Hook {
-        auto read = std::make_shared<std::atomic<bool>>(false);
-        auto done = std::make_shared<std::atomic<bool>>(false);
-        return [=](std::string_view operation, const Path& path) {
-            if (path != object) return IoResult<void>();
-            if (operation == "read") *read = true;
-            if (operation == "open" && *read && !done->exchange(true)) change();
-            return IoResult<void>();
+    // Each try of a row makes its hook afresh, with state of its own.
+    using MakeHook = std::function<FaultyFiles::Hook()>;
+    // The run proves the staged first chunk, then opens the object to write the second.
+    const auto after_the_proof = [&](std::function<void()> change) -> MakeHook {
+        return [=] {
+            auto read = std::make_shared<std::atomic<bool>>(false);
+            auto done = std::make_shared<std::atomic<bool>>(false);
+            return [=](std::string_view operation, const Path& path) {
+                if (path != object) return IoResult<void>();
+                if (operation == "read") *read = true;
+                if (operation == "open" && *read && !done->exchange(true)) change();
+                return IoResult<void>();
+            };
         };
     };
-    const auto before_the_final_hash = [&](std::function<void()> change) -> FaultyFiles::Hook {
-        auto done = std::make_shared<std::atomic<bool>>(false);
-        return [=, this](std::string_view operation, const Path& path) {
-            const auto shown = request.live_transfer->get();
-            const bool verifying = shown && shown->phase == TransferPhase::Verifying;
-            if (path == object && operation == "open" && verifying && !done->exchange(true)) {
-                change();
-            }
-            return IoResult<void>();
+    const auto before_the_final_hash = [&](std::function<void()> change) -> MakeHook {
+        return [=, this]() -> FaultyFiles::Hook {
+            auto done = std::make_shared<std::atomic<bool>>(false);
+            return [=, this](std::string_view operation, const Path& path) {
+                const auto shown = request.live_transfer->get();
+                const bool verifying = shown && shown->phase == TransferPhase::Verifying;
+                if (path == object && operation == "open" && verifying && !done->exchange(true)) {
+                    change();
+                }
+                return IoResult<void>();
+            };
         };
     };
-    const auto before_placing = [&](std::function<void()> change) {
-        return before_first(target, std::move(change), "move");
+    const auto before_placing = [&](const Path& placed, std::function<void()> change) -> MakeHook {
+        return [=] { return before_first(placed, change, "move"); };
     };
 
     const struct {
         const char* what;
-        FaultyFiles::Hook during;
+        MakeHook during;
         /// What is lost before placing is fetched again in the same run; what placing finds
         /// wrong, in the next.
         int runs = 1;
         /// Wine makes a link to a file from the Linux side look like a plain file.
         bool on_windows = true;
+        /// A file made afresh takes a deleted one's number only now and then.
+        int tries = 1;
     } rows[] = {
         {"deleted before its first write", after_the_proof(deleted)},
-        {"a symbolic link before its first write", after_the_proof(symbolic_link), 1, false},
+        {"made afresh before its first write", after_the_proof(made_afresh(object))},
+        {"a symbolic link before its first write", after_the_proof(symbolic_link_at(object)), 1,
+         false},
         {"a hard link before its first write", after_the_proof(hard_link)},
         {"deleted before its final hash", before_the_final_hash(deleted)},
-        {"a symbolic link before its final hash", before_the_final_hash(symbolic_link), 1, false},
+        {"made afresh before its final hash", before_the_final_hash(made_afresh(object))},
+        {"a symbolic link before its final hash", before_the_final_hash(symbolic_link_at(object)),
+         1, false},
         {"a hard link before its final hash", before_the_final_hash(hard_link)},
-        {"a symbolic link just before it is placed", before_placing(symbolic_link), 2, false},
-        {"a hard link just before it is placed", before_placing(hard_link), 2},
+        {"deleted just before it is placed", before_placing(target, deleted), 2},
+        {"made afresh just before it is placed", before_placing(target, made_afresh(object)), 2},
+        {"a symbolic link just before it is placed",
+         before_placing(target, symbolic_link_at(object)), 2, false},
+        {"a hard link just before it is placed", before_placing(target, hard_link), 2},
+        {"a copy made afresh just before it is placed",
+         before_placing(copy_target, made_afresh(copy)), 2, true, 20},
+        {"a copy as a symbolic link just before it is placed",
+         before_placing(copy_target, symbolic_link_at(copy)), 2, false, 20},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.what);
-        if (ON_WINDOWS && !row.on_windows) continue;
-        restore_old_game();
-        files.remove_tree(outside).ignore();
-        write_tree(outside, outside_files);
-        make_read_only(outside / "read-only");
-        const auto before = describe_outside();
-        // The staged object is whole, but its list counts only its first chunk as proved.
-        fail_at_first_placing();
-        write_file(sidecar("new/chunked"), "0\n");
-        control = std::make_shared<TransferControl>();
+    // Numbers that files made afresh take over show whether such a file could pass for the proved.
+    for (const auto numbering : {Numbering::Lasting, Numbering::Reused})
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.what);
+            SCOPED_TRACE(
+                numbering == Numbering::Reused ? "numbers reused" : "numbers as the disk gives");
+            if (ON_WINDOWS && !row.on_windows) continue;
+            // A row's tries end at its first failure, the others' go on.
+            const auto* const result =
+                testing::UnitTest::GetInstance()->current_test_info()->result();
+            const int failures_before = result->total_part_count();
+            for (int attempt = 0;
+                 attempt < row.tries && result->total_part_count() == failures_before; ++attempt) {
+                restore_old_game();
+                files.remove_tree(outside).ignore();
+                write_tree(outside, outside_files);
+                make_read_only(outside / "read-only");
+                const auto before = describe_outside();
+                // The staged object is whole, but its list counts only its first chunk as proved.
+                fail_at_first_placing();
+                write_file(sidecar("new/chunked"), "0\n");
+                control = std::make_shared<TransferControl>();
 
-        files.hook = row.during;
-        bool succeeded = false;
-        for (int run = 0; run < row.runs && !succeeded; ++run) {
-            const std::string outcome = install();
-            succeeded = outcome == "Updated" || outcome == "Installed";
-            // No run may claim a release that the bytes on the disk are not.
-            EXPECT_TRUE(!succeeded || read_game_files() == new_game) << outcome;
+                files.hook = row.during();
+                files.numbering = numbering;
+                bool succeeded = false;
+                for (int run = 0; run < row.runs && !succeeded; ++run) {
+                    const std::string outcome = install();
+                    succeeded = outcome == "Updated" || outcome == "Installed";
+                    // No run may claim a release that the bytes on the disk are not.
+                    EXPECT_TRUE(!succeeded || read_game_files() == new_game) << outcome;
+                }
+                files.hook = nullptr;
+                files.numbering = Numbering::Lasting;
+                EXPECT_TRUE(succeeded);
+                EXPECT_EQ(install(), "Verified");
+                EXPECT_TRUE(read_game_files() == new_game);
+                EXPECT_EQ(describe_outside(), before);
+            }
         }
-        files.hook = nullptr;
-        EXPECT_TRUE(succeeded);
-        EXPECT_EQ(install(), "Verified");
-        EXPECT_TRUE(read_game_files() == new_game);
-        EXPECT_EQ(describe_outside(), before);
-    }
 }
 
 TEST_F(ForeignEntry, ATreeDeeperThanAnyGameInStagingNeitherCrashesNorStopsARun) {
-    restore_old_game();
-    const Path deep = staging_dir(folder) / "deep";
-    ASSERT_TRUE(files.create_folders(staging_dir(folder)));
-    make_nested_folders(deep, DEEP_TREE_LEVELS);
-    std::string outcome;
-    run_on_small_stack([&] { outcome = install(); });
-    EXPECT_EQ(outcome, "Updated");
-    remove_nested_folders(deep);
-    EXPECT_TRUE(read_game_files() == new_game);
+    for (const Path& top : {staging_dir(folder) / "deep", staged("new/chunked")}) {
+        SCOPED_TRACE(to_text(top.filename()));
+        restore_old_game();
+        ASSERT_TRUE(files.create_folders(staging_dir(folder)));
+        make_nested_folders(top, DEEP_TREE_LEVELS);
+        std::string outcome;
+        run_on_small_stack([&] { outcome = install(); });
+        EXPECT_EQ(outcome, "Updated");
+        // What could not go stays in staging, under its name or set aside.
+        const auto left = files.list(staging_dir(folder)).value();
+        for (const FolderEntry& entry : left) {
+            remove_nested_folders(staging_dir(folder) / entry.name);
+        }
+        EXPECT_TRUE(read_game_files() == new_game);
+    }
 }
 
 } // namespace

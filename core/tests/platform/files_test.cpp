@@ -112,17 +112,16 @@ TEST_F(Files, IdentifiesAFileByWhatItIsWhateverItsName) {
     EXPECT_EQ(opened->identify().value(), a);
     EXPECT_NE(identify("a").value(), a);
 
+    // Whatever the number of its own entry, no link and no folder has a file's identity.
     make_folder_link(folder / "folder link", folder / "folder");
-    std::vector<std::pair<const char*, const char*>> links = {{"folder link", "folder"}};
+    std::vector<const char*> no_files = {"folder", "folder link"};
     if (!ON_WINDOWS) {
         make_folder_link(folder / "file link", folder / "moved");
-        links.emplace_back("file link", "moved");
+        no_files.push_back("file link");
     }
-    for (const auto& [link, target] : links) {
-        const auto linked = identify(link);
-        // Wine gives a link made on the Linux side no identity of its own.
-        EXPECT_TRUE(linked || ON_WINDOWS) << link;
-        EXPECT_NE(linked.value_or(FileId{}), identify(target).value()) << link;
+    for (const char* name : no_files) {
+        const auto found = identify(name);
+        EXPECT_TRUE(!found && found.error().kind == IoErrorKind::NotPlain) << name;
     }
 }
 
@@ -195,11 +194,14 @@ TEST_F(Files, LongPathsWorkWithEitherSeparatorAndWithDots) {
 TEST_F(Files, RemovesReadOnlyFilesAndFoldersWithTheirTree) {
     write_tree(folder / "tree", {{"a", "1"}, {"sub/b", "2"}});
     make_read_only(folder / "tree/sub/b");
-    // Wine and POSIX let nobody empty a folder that its mark keeps from being written.
+    // Wine and POSIX let nobody empty a folder that its mark keeps from being written, so the mark
+    // of each folder in the tree goes before its entries.
     for (const char* name : {"tree/sub/empty", "alone"}) {
         EXPECT_TRUE(files.create_folder(folder / name));
         make_folder_read_only(folder / name);
     }
+    make_folder_read_only(folder / "tree/sub");
+    make_folder_read_only(folder / "tree");
     EXPECT_TRUE(files.remove_tree(folder / "tree"));
     EXPECT_TRUE(files.remove_empty_folder(folder / "alone"));
     EXPECT_THAT(files.list(folder.path()).value(), testing::IsEmpty());

@@ -5,7 +5,21 @@ namespace torvyn::test {
 class FaultyFiles::OpenFile final : public File {
 public:
     OpenFile(const FaultyFiles& files, Path path, std::unique_ptr<File> file)
-        : files_(files), path_(std::move(path)), file_(std::move(file)) {}
+        : files_(files), path_(std::move(path)), file_(std::move(file)) {
+        if (files_.numbering == Numbering::Lasting) return;
+        if (const auto real = file_->identify()) {
+            real_ = *real;
+            files_.note_place(*real_, path_);
+            files_.note_holder(*real_, 1);
+        }
+    }
+
+    ~OpenFile() override {
+        if (real_) files_.note_holder(*real_, -1);
+    }
+
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
 
     IoResult<std::size_t> read(std::span<char> buffer) override {
         TRY(files_.ask_hook("read", path_));
@@ -34,13 +48,15 @@ public:
 
     IoResult<FileId> identify() override {
         TRY(files_.ask_hook("identify", path_));
-        return file_->identify();
+        const FileId real = TRY(file_->identify());
+        return files_.renumber(real, path_, true);
     }
 
 private:
     const FaultyFiles& files_;
     Path path_;
     std::unique_ptr<File> file_;
+    std::optional<FileId> real_;
 };
 
 class FaultyFiles::OpenFolder final : public Folder {
@@ -66,6 +82,11 @@ public:
     IoResult<void> remove_empty_folder(const Path& name) override {
         TRY(files_.ask_hook("remove_empty_folder", path_ / name));
         return folder_->remove_empty_folder(name);
+    }
+
+    IoResult<void> make_writable() override {
+        TRY(files_.ask_hook("make_writable", path_));
+        return folder_->make_writable();
     }
 
 private:
@@ -143,7 +164,76 @@ IoResult<std::uint64_t> FaultyFiles::count_links(const Path& path) {
 
 IoResult<FileId> FaultyFiles::identify(const Path& path) {
     TRY(ask_hook("identify", path));
-    return system_files().identify(path);
+    const FileId real = TRY(system_files().identify(path));
+    note_place(real, path);
+    return renumber(real, path, false);
+}
+
+namespace {
+
+std::tuple<std::uint64_t, std::uint64_t, std::uint64_t, std::uint64_t>
+make_key(const FileId& real) {
+    return {real.volume, real.number_high, real.number_low, real.born};
+}
+
+} // namespace
+
+FileId FaultyFiles::renumber(const FileId& real, const Path& place, bool held) const {
+    FileId shown = real;
+    if (numbering == Numbering::Lasting) return shown;
+    disk_.update([&](Disk& disk) {
+        Seen& file = disk.files[make_key(real)];
+        switch (numbering) {
+            case Numbering::Lasting: break;
+            case Numbering::ByFolder: {
+                const Path& where = file.place.empty() ? place : file.place;
+                shown.number_low ^= std::hash<std::string>()(to_text(where.parent_path()));
+                break;
+            }
+            case Numbering::ByOpening:
+                if (file.holders == 0 && !held) ++file.loads;
+                shown.number_high ^= file.loads << 32;
+                break;
+            case Numbering::None: shown.number_high = shown.number_low = 0; break;
+            case Numbering::Reused:
+                if (!file.number) {
+                    const auto freed = disk.vacated.extract(place);
+                    file.number = freed ? freed.mapped()
+                                        : Number(real.number_high, real.number_low);
+                }
+                std::tie(shown.number_high, shown.number_low) = *file.number;
+                shown.born = 0;
+                break;
+        }
+    });
+    return shown;
+}
+
+void FaultyFiles::note_place(const FileId& real, const Path& place) const {
+    if (numbering != Numbering::ByFolder) return;
+    disk_.update([&](Disk& disk) { disk.files[make_key(real)].place = place; });
+}
+
+void FaultyFiles::note_holder(const FileId& real, int change) const {
+    disk_.update([&](Disk& disk) {
+        Seen& file = disk.files[make_key(real)];
+        // A file that is loaded afresh gets a new number.
+        if (file.holders == 0 && change > 0) ++file.loads;
+        file.holders += change;
+    });
+}
+
+/// A file that nobody holds leaves its number free for the next one made under its name.
+std::optional<FaultyFiles::Number> FaultyFiles::find_freed_number(const Path& path) const {
+    if (numbering != Numbering::Reused) return std::nullopt;
+    const auto real = system_files().identify(path);
+    if (!real) return std::nullopt;
+    const FileId shown = renumber(*real, path, false);
+    const bool held = disk_.update([&](Disk& disk) {
+        return disk.files[make_key(*real)].holders > 0;
+    });
+    if (held) return std::nullopt;
+    return Number(shown.number_high, shown.number_low);
 }
 
 IoResult<std::vector<FolderEntry>> FaultyFiles::list(const Path& folder) {
@@ -169,7 +259,13 @@ IoResult<void> FaultyFiles::create_folder(const Path& folder) {
 IoResult<void> FaultyFiles::move(const Path& from, const Path& to) {
     TRY(ask_hook("move", to));
     TRY(guard_read_only(to));
-    return system_files().move(from, to);
+    std::optional<FileId> moved;
+    if (numbering == Numbering::ByFolder) {
+        if (const auto real = system_files().identify(from)) moved = *real;
+    }
+    TRY(system_files().move(from, to));
+    if (moved) note_place(*moved, to);
+    return {};
 }
 
 IoResult<void> FaultyFiles::copy(const Path& from, const Path& to) {
@@ -180,7 +276,10 @@ IoResult<void> FaultyFiles::copy(const Path& from, const Path& to) {
 
 IoResult<void> FaultyFiles::remove_file(const Path& path) {
     TRY(ask_hook("remove_file", path));
-    return system_files().remove_file(path);
+    const auto freed = find_freed_number(path);
+    TRY(system_files().remove_file(path));
+    if (freed) disk_.update([&](Disk& disk) { disk.vacated[path] = *freed; });
+    return {};
 }
 
 IoResult<void> FaultyFiles::remove_empty_folder(const Path& folder) {

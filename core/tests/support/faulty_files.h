@@ -1,10 +1,31 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <tuple>
 
+#include "base/guarded.h"
 #include "platform/files.h"
 
 namespace torvyn::test {
+
+/// How a disk numbers its files, as `identify` shows them.
+enum class Numbering {
+    /// As the machine's own disk does.
+    Lasting,
+    /// As FAT on Windows: the number comes from where the file's entry stands, so it changes when
+    /// the file moves into another folder. An open file's number follows its moves.
+    ByFolder,
+    /// As exFAT on Linux when memory runs short: a file that is not held open gets a new number
+    /// each time it is looked at.
+    ByOpening,
+    /// As some network drives: every number is 0.
+    None,
+    /// As Wine on a disk that gives a deleted file's inode to the next file made: a file made
+    /// under the name of one deleted while nobody held it takes over its number, and no time tells
+    /// the two apart.
+    Reused,
+};
 
 /// The machine's own disks, with a test's hook in front of every operation.
 class FaultyFiles final : public FileSystem {
@@ -22,6 +43,7 @@ public:
     /// Refuses, as Windows does, to open for writing, move onto or copy onto a file marked
     /// read-only. Wine run by root allows that, and POSIX allows all but the first to any user.
     bool honours_read_only = false;
+    Numbering numbering = Numbering::Lasting;
 
     /// Sets a hook that fails that operation on every path whose text ends in `path_ending`.
     void fail_always(std::string operation, IoErrorKind kind, std::string path_ending = "");
@@ -49,10 +71,36 @@ private:
     class OpenFile;
     class OpenFolder;
 
+    /// A file of the machine's disk, by its real identity.
+    using FileKey = std::tuple<std::uint64_t, std::uint64_t, std::uint64_t, std::uint64_t>;
+    using Number = std::pair<std::uint64_t, std::uint64_t>;
+    struct Seen {
+        /// Where the file was last opened or moved to.
+        Path place;
+        int holders = 0;
+        std::uint64_t loads = 0;
+        /// The number that it shows where numbers are reused.
+        std::optional<Number> number;
+    };
+    struct Disk {
+        std::map<FileKey, Seen> files;
+        /// The numbers of deleted files, by their names, for the next file made there.
+        std::map<Path, Number> vacated;
+    };
+
+    /// The number that `numbering` gives the real file, `place` being where it stands and `held`
+    /// whether it is open.
+    FileId renumber(const FileId& real, const Path& place, bool held) const;
+    void note_place(const FileId& real, const Path& place) const;
+    void note_holder(const FileId& real, int change) const;
+    std::optional<Number> find_freed_number(const Path& path) const;
+
     IoResult<void> ask_hook(std::string_view operation, const Path& path) const;
     /// What Windows says to a change of a file marked read-only.
     IoResult<void> guard_read_only(const Path& path) const;
     IoResult<std::unique_ptr<File>> wrap(const Path& path, IoResult<std::unique_ptr<File>> file);
+
+    mutable Guarded<Disk> disk_;
 };
 
 /// What a hook returns to fail an operation. Its message is the description of the kind.

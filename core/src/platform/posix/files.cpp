@@ -64,8 +64,8 @@ FileId to_id(const Statx& info) {
                   : 0;
     return FileId{
         .volume = makedev(info.stx_dev_major, info.stx_dev_minor),
-        .high = born,
-        .low = info.stx_ino,
+        .number_low = info.stx_ino,
+        .born = born,
     };
 }
 
@@ -136,6 +136,13 @@ public:
 
     IoResult<void> remove_empty_folder(const Path& name) override {
         return check_call(unlinkat(descriptor_.get(), name.c_str(), AT_REMOVEDIR));
+    }
+
+    IoResult<void> make_writable() override {
+        Stat info{};
+        TRY(check_call(fstat(descriptor_.get(), &info)));
+        if ((info.st_mode & S_IWUSR) != 0) return {};
+        return check_call(fchmod(descriptor_.get(), (info.st_mode & ALLPERMS) | S_IWUSR));
     }
 
 private:
@@ -215,7 +222,9 @@ public:
     }
 
     IoResult<FileId> identify(const Path& path) override {
-        return to_id(TRY(read_statx(AT_FDCWD, path.c_str(), 0)));
+        const Statx info = TRY(read_statx(AT_FDCWD, path.c_str(), 0));
+        if (!S_ISREG(info.stx_mode)) return fail(make_error_of_kind(IoErrorKind::NotPlain));
+        return to_id(info);
     }
 
     IoResult<std::vector<FolderEntry>> list(const Path& folder) override {

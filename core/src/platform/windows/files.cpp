@@ -70,20 +70,29 @@ bool names_link(const Path& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && is_link(path, attributes);
 }
 
+/// The creation time stands beside the number, which Wine takes from the Linux inode that a deleted
+/// file leaves to the next one made. NTFS numbers carry a sequence number that does the same.
 IoResult<FileId> identify_handle(const Handle& handle) {
+    FILE_BASIC_INFO times{};
+    TRY(check_call(
+        GetFileInformationByHandleEx(handle.get(), FileBasicInfo, &times, sizeof times)));
+    const auto born = static_cast<std::uint64_t>(times.CreationTime.QuadPart);
     FILE_ID_INFO id{};
     if (GetFileInformationByHandleEx(handle.get(), FileIdInfo, &id, sizeof id)) {
-        FileId file{.volume = id.VolumeSerialNumber};
-        static_assert(sizeof id.FileId.Identifier == sizeof file.low + sizeof file.high);
-        std::memcpy(&file.low, id.FileId.Identifier, sizeof file.low);
-        std::memcpy(&file.high, id.FileId.Identifier + sizeof file.low, sizeof file.high);
+        FileId file{.volume = id.VolumeSerialNumber, .born = born};
+        static_assert(sizeof id.FileId.Identifier ==
+                      sizeof file.number_low + sizeof file.number_high);
+        std::memcpy(&file.number_low, id.FileId.Identifier, sizeof file.number_low);
+        std::memcpy(&file.number_high, id.FileId.Identifier + sizeof file.number_low,
+                    sizeof file.number_high);
         return file;
     }
     // Windows before 8 and some file systems know only the 64-bit index.
     BY_HANDLE_FILE_INFORMATION info{};
     TRY(check_call(GetFileInformationByHandle(handle.get(), &info)));
     return FileId{.volume = info.dwVolumeSerialNumber,
-                  .low = join_halves(info.nFileIndexHigh, info.nFileIndexLow)};
+                  .number_low = join_halves(info.nFileIndexHigh, info.nFileIndexLow),
+                  .born = born};
 }
 
 /// Gives the record of what a handle opened with FILE_FLAG_OPEN_REPARSE_POINT holds, when that is
@@ -242,6 +251,17 @@ public:
         return remove_with(RemoveDirectoryW, path_ / name);
     }
 
+    // Wine shows a folder that its player may not write as read-only, and lets nobody empty it;
+    // taking the mark off gives the owner write permission.
+    IoResult<void> make_writable() override {
+        const Handle handle = TRY(open_to_change_mark(path_, 0));
+        FILE_BASIC_INFO info{};
+        TRY(check_call(
+            GetFileInformationByHandleEx(handle.get(), FileBasicInfo, &info, sizeof info)));
+        if ((info.FileAttributes & FILE_ATTRIBUTE_READONLY) == 0) return {};
+        return check_call(set_attributes(handle, info.FileAttributes & ~FILE_ATTRIBUTE_READONLY));
+    }
+
 private:
     // Names below a held folder lead where they led when it was opened.
     Path path_;
@@ -329,9 +349,11 @@ public:
 
     IoResult<FileId> identify(const Path& path) override {
         const Handle handle = TRY(open_to_examine(path, FILE_FLAG_OPEN_REPARSE_POINT));
-        // Wine gives a link made on the Linux side the identity of what it leads to, and none of
-        // its own.
-        if (!holds_link(handle) && names_link(path))
+        const FILE_ATTRIBUTE_TAG_INFO info = TRY(read_tag(handle));
+        // Wine opens a link made on the Linux side as what it leads to, but its name tells.
+        const bool is_file = (info.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
+                             GetFileType(handle.get()) == FILE_TYPE_DISK;
+        if (!is_file || is_link(info) || names_link(path))
             return fail(make_error_of_kind(IoErrorKind::NotPlain));
         return identify_handle(handle);
     }
