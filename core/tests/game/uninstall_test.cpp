@@ -1,7 +1,9 @@
 #include "game/uninstall.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "downloader/install_folder.h"
 #include "downloader/install_record.h"
 #include "downloader/install_task.h"
 #include "manifest/manifest.h"
@@ -97,9 +99,31 @@ TEST(Uninstall, TakesAFolderMarkedReadOnlyOnceAnUpdateHasRemovedFilesFromIt) {
     std::erase_if(placed, [](const auto& file) { return file.first.starts_with(".torvyn"); });
     EXPECT_EQ(placed, update);
 
+    // Under Wine a folder that its player may not write shows as read-only, as one marked so.
     mark_every_file();
+    for (const char* name : {".torvyn", "data", ""}) {
+        make_folder_read_only(folder / name);
+    }
     EXPECT_TRUE(uninstall_game(folder, "Kestrune", files));
     EXPECT_FALSE(system_files().exists(folder));
+}
+
+TEST(Uninstall, RemovesAllItCanPastATreeTooDeepToGo) {
+    const TemporaryFolder home;
+    const Path folder = home / "Kestrune";
+    write_tree(folder, GAME);
+    write_file(folder / "data/z.pak", "z");
+    make_nested_folders(folder / "data/deep", DEEP_TREE_LEVELS);
+
+    const auto failed = uninstall_game(folder, "Kestrune");
+    EXPECT_EQ(failed.error().kind, DownloadError::Kind::Io);
+    // Only the tree stays, and the record, so that the player can try again.
+    EXPECT_THAT(system_files().list(folder / "data").value(),
+                testing::ElementsAre(testing::Field(&FolderEntry::name, Path("deep"))));
+    EXPECT_FALSE(system_files().exists(folder / "game.exe"));
+    EXPECT_TRUE(system_files().exists(record_path(folder)));
+    remove_nested_folders(folder / "data/deep");
+    EXPECT_TRUE(uninstall_game(folder, "Kestrune"));
 }
 
 } // namespace
