@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 #include <fmt/format.h>
 
@@ -209,6 +210,47 @@ void bench_interrupted_update(const Workshop& shop, Report& report) {
                    static_cast<double>(after.requests - before.requests), 0, "requests");
 }
 
+/// How many of the objects that an install placed were read again after their proof: a file whose
+/// number does not show it to be the proved one is proved again by its bytes. An object that
+/// travelled whole was proved as it was written, a chunked one by its final hash, and a shared one
+/// is read once more for each copy.
+std::size_t count_objects_read_twice(const Manifest& manifest, const Path& folder,
+                                     const std::map<Path, std::uint64_t>& bytes_read) {
+    std::map<std::string_view, const FileEntry*> objects;
+    std::map<std::string_view, std::uint64_t> users;
+    for (const FileEntry& file : manifest.files) {
+        objects[file.sha256] = &file;
+        ++users[file.sha256];
+    }
+    std::size_t read_twice = 0;
+    for (const auto& [sha256, file] : objects) {
+        if (file->size == 0) continue;
+        const auto found = bytes_read.find(object_path(folder, sha256));
+        const std::uint64_t reads = found == bytes_read.end() ? 0 : found->second / file->size;
+        const std::uint64_t proofs = (file->size > manifest.chunk_size ? 0 : 1) + reads;
+        if (proofs >= users[sha256] + 1) ++read_twice;
+    }
+    return read_twice;
+}
+
+void bench_staged_reads(const Workshop& shop, Report& report) {
+    shop.prepare(fmt::format("mkdir release; cd release; {} > big.pak; {} | split -b 10K -a 3 -d "
+                             "--additional-suffix=.dat; echo twins > twin1; echo twins > twin2",
+                             random_bytes(40 * MIB, 9), random_bytes(2 * MIB, 10)));
+    const Manifest manifest = shop.publish();
+    const auto count = [&](test::Numbering numbering) {
+        shop.prepare("rm -rf Kestrune");
+        test::FaultyFiles files;
+        files.numbering = numbering;
+        run_install_task(shop.make_request(), {.files = files}).value();
+        return count_objects_read_twice(manifest, shop.install_folder(), files.bytes_read.get());
+    };
+    report.at_most(
+        "install, staged objects read twice", count(test::Numbering::Lasting), 0, "objects");
+    Report::note("install, staged objects read twice where numbers change between opens",
+                 count(test::Numbering::ByOpening), "objects");
+}
+
 int run() {
     const Workshop shop;
     Report report;
@@ -220,6 +262,7 @@ int run() {
     bench_unchanged_check(shop, report);
     bench_rate_limit(shop, report);
     bench_interrupted_update(shop, report);
+    bench_staged_reads(shop, report);
     return report.exit_code();
 }
 

@@ -545,52 +545,62 @@ TEST_F(ForeignEntry, ProvesOnlyTheFileThatWasHashedAndPlacesNothingElse) {
         {"made afresh just before it is placed", before_placing(target, made_afresh(object)), 2},
         {"a symbolic link just before it is placed",
          before_placing(target, symbolic_link_at(object)), 2, false},
-        {"a hard link just before it is placed", before_placing(target, hard_link), 2},
+        // Windows keeps the name of a file that placing holds open until it lets go, so no link
+        // can take that name there.
+        {"a hard link just before it is placed", before_placing(target, hard_link), 2, false},
         {"a copy made afresh just before it is placed",
          before_placing(copy_target, made_afresh(copy)), 2, true, 20},
         {"a copy as a symbolic link just before it is placed",
          before_placing(copy_target, symbolic_link_at(copy)), 2, false, 20},
     };
+    const auto try_row = [&](const auto& row, Numbering numbering) {
+        restore_old_game();
+        files.remove_tree(outside).ignore();
+        write_tree(outside, outside_files);
+        make_read_only(outside / "read-only");
+        const auto before = describe_outside();
+        // The staged object is whole, but its list counts only its first chunk as proved.
+        fail_at_first_placing();
+        write_file(sidecar("new/chunked"), "0\n");
+        control = std::make_shared<TransferControl>();
+
+        files.hook = row.during();
+        files.numbering = numbering;
+        bool succeeded = false;
+        for (int run = 0; run < row.runs && !succeeded; ++run) {
+            const std::string outcome = install();
+            succeeded = outcome == "Updated" || outcome == "Installed";
+            // No run may claim a release that the bytes on the disk are not, and one that placing
+            // stops blames the staged data, not the game.
+            EXPECT_TRUE(!succeeded || read_game_files() == new_game) << outcome;
+            EXPECT_TRUE(succeeded || outcome == install_error_hint(DownloadError{Kind::Corrupt}))
+                << outcome;
+        }
+        files.hook = nullptr;
+        files.numbering = Numbering::Lasting;
+        EXPECT_TRUE(succeeded);
+        EXPECT_EQ(install(), "Verified");
+        EXPECT_TRUE(read_game_files() == new_game);
+        EXPECT_EQ(describe_outside(), before);
+    };
+    const auto count_failures = [] {
+        return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    };
+
     // Numbers that files made afresh take over show whether such a file could pass for the proved.
-    for (const auto numbering : {Numbering::Lasting, Numbering::Reused})
+    for (const auto numbering : {Numbering::Lasting, Numbering::Reused}) {
+        SCOPED_TRACE(
+            numbering == Numbering::Reused ? "numbers reused" : "numbers as the disk gives");
         for (const auto& row : rows) {
             SCOPED_TRACE(row.what);
-            SCOPED_TRACE(
-                numbering == Numbering::Reused ? "numbers reused" : "numbers as the disk gives");
             if (ON_WINDOWS && !row.on_windows) continue;
-            // A row's tries end at its first failure, the others' go on.
-            const auto* const result =
-                testing::UnitTest::GetInstance()->current_test_info()->result();
-            const int failures_before = result->total_part_count();
-            for (int attempt = 0;
-                 attempt < row.tries && result->total_part_count() == failures_before; ++attempt) {
-                restore_old_game();
-                files.remove_tree(outside).ignore();
-                write_tree(outside, outside_files);
-                make_read_only(outside / "read-only");
-                const auto before = describe_outside();
-                // The staged object is whole, but its list counts only its first chunk as proved.
-                fail_at_first_placing();
-                write_file(sidecar("new/chunked"), "0\n");
-                control = std::make_shared<TransferControl>();
-
-                files.hook = row.during();
-                files.numbering = numbering;
-                bool succeeded = false;
-                for (int run = 0; run < row.runs && !succeeded; ++run) {
-                    const std::string outcome = install();
-                    succeeded = outcome == "Updated" || outcome == "Installed";
-                    // No run may claim a release that the bytes on the disk are not.
-                    EXPECT_TRUE(!succeeded || read_game_files() == new_game) << outcome;
-                }
-                files.hook = nullptr;
-                files.numbering = Numbering::Lasting;
-                EXPECT_TRUE(succeeded);
-                EXPECT_EQ(install(), "Verified");
-                EXPECT_TRUE(read_game_files() == new_game);
-                EXPECT_EQ(describe_outside(), before);
+            // A row's tries end at its first failure; the other rows still run.
+            const int failures = count_failures();
+            for (int attempt = 0; attempt < row.tries && count_failures() == failures; ++attempt) {
+                try_row(row, numbering);
             }
         }
+    }
 }
 
 TEST_F(ForeignEntry, ATreeDeeperThanAnyGameInStagingNeitherCrashesNorStopsARun) {

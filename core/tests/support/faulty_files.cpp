@@ -4,7 +4,7 @@ namespace torvyn::test {
 
 class FaultyFiles::OpenFile final : public File {
 public:
-    OpenFile(const FaultyFiles& files, Path path, std::unique_ptr<File> file)
+    OpenFile(FaultyFiles& files, Path path, std::unique_ptr<File> file)
         : files_(files), path_(std::move(path)), file_(std::move(file)) {
         if (files_.numbering == Numbering::Lasting) return;
         if (const auto real = file_->identify()) {
@@ -23,7 +23,9 @@ public:
 
     IoResult<std::size_t> read(std::span<char> buffer) override {
         TRY(files_.ask_hook("read", path_));
-        return file_->read(buffer);
+        const std::size_t count = TRY(file_->read(buffer));
+        files_.bytes_read.update([&](auto& read) { read[path_] += count; });
+        return count;
     }
 
     IoResult<void> write(std::string_view bytes) override {
@@ -53,7 +55,7 @@ public:
     }
 
 private:
-    const FaultyFiles& files_;
+    FaultyFiles& files_;
     Path path_;
     std::unique_ptr<File> file_;
     std::optional<FileId> real_;

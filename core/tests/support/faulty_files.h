@@ -44,6 +44,8 @@ public:
     /// read-only. Wine run by root allows that, and POSIX allows all but the first to any user.
     bool honours_read_only = false;
     Numbering numbering = Numbering::Lasting;
+    /// The bytes read through the files opened at each path.
+    Guarded<std::map<Path, std::uint64_t>> bytes_read;
 
     /// Sets a hook that fails that operation on every path whose text ends in `path_ending`.
     void fail_always(std::string operation, IoErrorKind kind, std::string path_ending = "");
