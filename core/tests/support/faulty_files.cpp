@@ -11,6 +11,8 @@ public:
             real_ = *real;
             files_.note_place(*real_, path_);
             files_.note_holder(*real_, 1);
+            // A file made here takes its number here.
+            files_.renumber(*real_, path_, true);
         }
     }
 
@@ -198,12 +200,7 @@ FileId FaultyFiles::renumber(const FileId& real, const Path& place, bool held) c
                 break;
             case Numbering::None: shown.number_high = shown.number_low = 0; break;
             case Numbering::Reused:
-                if (!file.number) {
-                    const auto freed = disk.vacated.extract(place);
-                    file.number = freed ? freed.mapped()
-                                        : Number(real.number_high, real.number_low);
-                }
-                std::tie(shown.number_high, shown.number_low) = *file.number;
+                std::tie(shown.number_high, shown.number_low) = give_number(disk, real, place);
                 shown.born = 0;
                 break;
         }
@@ -223,6 +220,26 @@ void FaultyFiles::note_holder(const FileId& real, int change) const {
         if (file.holders == 0 && change > 0) ++file.loads;
         file.holders += change;
     });
+}
+
+/// A file new to the disk takes over the number of one deleted under its name, and otherwise shows
+/// its own, or one never given before where another file shows that.
+FaultyFiles::Number FaultyFiles::give_number(Disk& disk, const FileId& real, const Path& place) {
+    const FileKey key = make_key(real);
+    Seen& file = disk.files[key];
+    if (file.number) {
+        const auto owner = disk.owners.find(*file.number);
+        if (owner != disk.owners.end() && owner->second == key) return *file.number;
+    }
+    Number number(real.number_high, real.number_low);
+    if (const auto freed = disk.vacated.extract(place)) {
+        number = freed.mapped();
+    } else if (disk.owners.contains(number)) {
+        number = Number(std::uint64_t{1} << 63, ++disk.numbers_made);
+    }
+    disk.owners[number] = key;
+    file.number = number;
+    return number;
 }
 
 /// A file that nobody holds leaves its number free for the next one made under its name.

@@ -88,7 +88,13 @@ private:
         std::map<FileKey, Seen> files;
         /// The numbers of deleted files, by their names, for the next file made there.
         std::map<Path, Number> vacated;
+        /// Which file shows each number that is given out, so that no two files show one, as no
+        /// disk lets a number go while its file lasts.
+        std::map<Number, FileKey> owners;
+        std::uint64_t numbers_made = 0;
     };
+
+    static Number give_number(Disk& disk, const FileId& real, const Path& place);
 
     /// The number that `numbering` gives the real file, `place` being where it stands and `held`
     /// whether it is open.
