@@ -234,8 +234,8 @@ std::size_t count_objects_read_twice(const Manifest& manifest, const Path& folde
 }
 
 void bench_staged_reads(const Workshop& shop, Report& report) {
-    shop.prepare(fmt::format("mkdir release; cd release; {} > big.pak; {} | split -b 10K -a 3 -d "
-                             "--additional-suffix=.dat; echo twins > twin1; echo twins > twin2",
+    shop.prepare(fmt::format("mkdir release; cd release; {} > game.exe; {} | split -b 10K -a 3 -d "
+                             "--additional-suffix=.pak; echo twins > twin1; echo twins > twin2",
                              random_bytes(40 * MIB, 9), random_bytes(2 * MIB, 10)));
     const Manifest manifest = shop.publish();
     const auto count = [&](test::Numbering numbering) {
@@ -247,7 +247,7 @@ void bench_staged_reads(const Workshop& shop, Report& report) {
     };
     report.at_most(
         "install, staged objects read twice", count(test::Numbering::Lasting), 0, "objects");
-    Report::note("install, staged objects read twice where numbers change between opens",
+    Report::note("install, staged objects read twice, numbers that change",
                  count(test::Numbering::ByOpening), "objects");
 }
 
