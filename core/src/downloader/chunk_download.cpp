@@ -45,20 +45,6 @@ DownloadResult<HttpResponse> request_chunk(const DownloadContext& context, const
     return std::move(*response);
 }
 
-/// None for a chunked object that is gone since it was given its length. A file made afresh in its
-/// place would hold none of the chunks already there, so none is made: the final hash finds the
-/// object missing, and it is fetched again whole.
-DownloadResult<std::unique_ptr<File>> open_object(const InstallPass& pass, const ChunkRef& chunk) {
-    FileSystem& files = pass.machine.files;
-    const Path path = object_path(pass.folder, chunk.job->name);
-    if (!chunk.job->is_chunked()) return open_own_file(path, OpenMode::Replace, files);
-    auto opened = open_own_file(path, OpenMode::Update, files);
-    if (!opened && !files.exists(path)) return nullptr;
-    auto object = TRY(std::move(opened));
-    TRY(object->seek(chunk.offset).map_error(map_io_error));
-    return object;
-}
-
 /// Waits for as long as the requests together are ahead of the rate limit.
 void throttle(DownloadContext& context, std::size_t arrived) {
     const std::uint64_t rate_limit = context.connection.rate_limit;
@@ -72,12 +58,26 @@ void throttle(DownloadContext& context, std::size_t arrived) {
     machine.wait(std::chrono::round<Duration>(pause), context.pass.control);
 }
 
+/// Fetches an object that travels whole into a file made afresh for the attempt.
+DownloadResult<std::unique_ptr<File>>
+open_whole_object(const InstallPass& pass, const ChunkRef& chunk) {
+    const Path path = object_path(pass.folder, chunk.job->name);
+    return open_own_file(path, OpenMode::Replace, pass.machine.files);
+}
+
 /// `received` counts the bytes that the attempt has added to the progress.
 DownloadResult<void> attempt_chunk(DownloadContext& context, const ChunkRef& chunk,
                                    std::uint64_t& received) {
     const InstallPass& pass = context.pass;
-    const auto object = TRY(open_object(pass, chunk));
-    if (!object) return {};
+    const bool is_chunked = chunk.job->is_chunked();
+    std::unique_ptr<File> whole;
+    SharedObject* shared = nullptr;
+    if (is_chunked) {
+        shared = &context.objects.at(chunk.job);
+        if (!TRY(shared->open(pass, *chunk.job))) return {};
+    } else {
+        whole = TRY(open_whole_object(pass, chunk));
+    }
     HttpResponse response = TRY(request_chunk(context, chunk));
     Sha256 hash;
     while (true) {
@@ -86,16 +86,20 @@ DownloadResult<void> attempt_chunk(DownloadContext& context, const ChunkRef& chu
         if (piece->empty()) break;
         if (piece->size() > chunk.length - received) return fail(DownloadError{Corrupt});
         hash.add(*piece);
-        TRY(object->write(*piece).map_error(map_io_error));
+        if (shared) {
+            TRY(shared->write_at(chunk.offset + received, *piece));
+        } else {
+            TRY(whole->write(*piece).map_error(map_io_error));
+        }
         received += piece->size();
         context.downloaded += piece->size();
         throttle(context, piece->size());
     }
     if (received != chunk.length) return fail(DownloadError{Network});
     if (hash.finish() != chunk.sha256()) return fail(DownloadError{Corrupt});
-    if (!chunk.job->is_chunked()) {
+    if (!is_chunked) {
         // The bytes went into this file as they were hashed, so it is the one proved.
-        pass.proven.note(chunk.job->name, TRY(object->identify().map_error(map_io_error)));
+        pass.proven.note(chunk.job->name, TRY(whole->identify().map_error(map_io_error)));
         return {};
     }
 
@@ -103,9 +107,7 @@ DownloadResult<void> attempt_chunk(DownloadContext& context, const ChunkRef& chu
     return record_chunk(pass, chunk);
 }
 
-} // namespace
-
-DownloadResult<void> download_chunk(DownloadContext& context, const ChunkRef& chunk) {
+DownloadResult<void> fetch_chunk(DownloadContext& context, const ChunkRef& chunk) {
     const InstallPass& pass = context.pass;
     TRY(pass.control.check());
     DownloadResult<void> result;
@@ -118,6 +120,46 @@ DownloadResult<void> download_chunk(DownloadContext& context, const ChunkRef& ch
         pass.machine.wait(pause, pass.control);
         TRY(pass.control.check());
     }
+    return result;
+}
+
+} // namespace
+
+DownloadResult<bool> SharedObject::open(const InstallPass& pass, const ObjectJob& job) {
+    const std::lock_guard lock(lock_);
+    if (file_ || is_gone_) return !is_gone_;
+    FileSystem& files = pass.machine.files;
+    const Path path = object_path(pass.folder, job.name);
+    auto opened = open_own_file(path, OpenMode::Update, files);
+    if (!opened && !files.exists(path)) {
+        // The final hash finds the object missing, and it is fetched again whole.
+        is_gone_ = true;
+        return false;
+    }
+    file_ = TRY(std::move(opened));
+    return true;
+}
+
+DownloadResult<void> SharedObject::write_at(std::uint64_t offset, std::string_view bytes) {
+    const std::lock_guard lock(lock_);
+    TRY(file_->seek(offset).map_error(map_io_error));
+    return file_->write(bytes).map_error(map_io_error);
+}
+
+void SharedObject::finish_chunk() {
+    const std::lock_guard lock(lock_);
+    if (--chunks_left_ == 0) file_.reset();
+}
+
+void share_objects(DownloadContext& context, const std::vector<ChunkRef>& chunks) {
+    for (const ChunkRef& chunk : chunks) {
+        if (chunk.job->is_chunked()) context.objects[chunk.job].add_chunk();
+    }
+}
+
+DownloadResult<void> download_chunk(DownloadContext& context, const ChunkRef& chunk) {
+    auto result = fetch_chunk(context, chunk);
+    if (chunk.job->is_chunked()) context.objects.at(chunk.job).finish_chunk();
     return result;
 }
 

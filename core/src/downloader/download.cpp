@@ -149,6 +149,7 @@ DownloadResult<void> fetch_backlog(const InstallPass& pass, const Connection& co
         .downloaded = backlog.present_bytes,
         .start = pass.machine.now(),
     };
+    share_objects(context, backlog.chunks);
     const std::size_t worker_count = std::min(MAX_REQUESTS, backlog.chunks.size());
     ChunkQueue queue(std::move(backlog.chunks));
     std::vector<std::future<void>> workers;

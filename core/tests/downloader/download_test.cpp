@@ -251,6 +251,37 @@ TEST_F(Download, NeverWritesThroughALinkInTheStagingFolder) {
     EXPECT_TRUE(read_file(home / "outside/file") == "precious");
 }
 
+TEST_F(Download, WritesTheChunksOfAnObjectOnlyThroughTheFileThatItsFirstWriterJudged) {
+    if (ON_WINDOWS) GTEST_SKIP() << "A held file keeps its name there until it is let go.";
+    // A hard link that takes the object's name may reach a file outside. Once a writer has judged
+    // what it opened, another writer that went to the name and removed such a link could make that
+    // judgement false, so no writer goes to the name again while the chunks are written.
+    offer(12 * MIB);
+    const Path outside = home / "outside/file";
+    write_file(outside, "precious");
+    std::atomic<bool> linked = false;
+    Guarded<std::vector<std::string>> by_name;
+    files.hook = [&](std::string_view operation, const Path& path) {
+        const auto shown = reports.get();
+        const bool verified = std::ranges::any_of(shown, [](const TransferProgress& progress) {
+            return progress.phase == TransferPhase::Verifying;
+        });
+        if (path != object || verified) return IoResult<void>();
+        if (operation == "write" && !linked.exchange(true)) {
+            EXPECT_TRUE(system_files().remove_file(object));
+            make_hard_link(object, outside);
+        } else if (linked && operation != "write" && operation != "seek") {
+            by_name.update([&](auto& seen) { seen.emplace_back(operation); });
+        }
+        return IoResult<void>();
+    };
+    EXPECT_EQ(download(), std::nullopt);
+    files.hook = nullptr;
+    EXPECT_TRUE(is_staged());
+    EXPECT_EQ(read_file(outside), "precious");
+    EXPECT_THAT(by_name.get(), IsEmpty());
+}
+
 TEST_F(Download, SharesOneRateLimitThatCountsFromTheFirstRequest) {
     offer(3 * MIB);
     // Time passes only while the staging folder is prepared.
