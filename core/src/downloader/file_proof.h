@@ -16,8 +16,9 @@ enum class Holding { Closed, Held };
 
 /// True when `seen` is surely the file whose identity `proved` was. A file that is held keeps its
 /// number, and no other file can take it meanwhile. Once it is closed, another file may take its
-/// number: then only a birth or creation time tells them apart. A number of 0 is unknown, and never
-/// shows the same file.
+/// number: then only a birth or creation time tells them apart, with the generation where the file
+/// system keeps one, since a file made again at once may get the same time. A number of 0 is
+/// unknown, and never shows the same file.
 bool is_same_file(const FileId& proved, const FileId& seen, Holding holding);
 
 /// Hashes the open file from its start: true when its bytes are those of the SHA-256.

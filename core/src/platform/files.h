@@ -33,10 +33,10 @@ struct FileStatus {
 };
 
 /// Tells one file from every other on the machine, whatever names it has: POSIX gives its device,
-/// inode and birth time, Windows its volume's serial number, its file ID and its creation time.
-/// Whether two identities are the same file is the downloader's to judge, since some file systems
-/// give a file another number when it moves or when it is opened again, and give a deleted file's
-/// number to the next one made.
+/// inode, birth time and, through an open file, the inode's generation; Windows its volume's serial
+/// number, its file ID and its creation time. Whether two identities are the same file is the
+/// downloader's to judge, since some file systems give a file another number when it moves or when
+/// it is opened again, and give a deleted file's number to the next one made.
 struct FileId {
     std::uint64_t volume = 0;
     /// The file system's number for the file; 0 where it gives none.
@@ -44,8 +44,17 @@ struct FileId {
     std::uint64_t number_low = 0;
     /// When the file was made, in the system's own units; 0 where the file system keeps no time.
     std::uint64_t born = 0;
+    /// Counts the files that have had the number, where the file system keeps such a count (ext4,
+    /// XFS and Btrfs do) and the identity was read through an open file; 0 where it is not known.
+    std::uint64_t generation = 0;
 
-    bool operator==(const FileId&) const = default;
+    /// Generations count only where both are known, since an identity read by name has none.
+    bool operator==(const FileId& other) const {
+        const bool generations_differ = generation != 0 && other.generation != 0 &&
+                                        generation != other.generation;
+        return volume == other.volume && number_high == other.number_high &&
+               number_low == other.number_low && born == other.born && !generations_differ;
+    }
 
     bool has_number() const { return number_high != 0 || number_low != 0; }
 };
@@ -134,9 +143,9 @@ public:
     /// hard links. It is kept out of `examine`, which every game file passes through, since it
     /// costs more on Windows.
     virtual IoResult<std::uint64_t> count_links(const Path& path) = 0;
-    /// Of a regular file at the path itself. Anything else, a link or a folder, has no file's
-    /// identity and fails with `NotPlain`, also a link that the system shows only as what it leads
-    /// to, as Wine does one made on the Linux side.
+    /// Of a regular file at the path itself, without its generation. Anything else, a link or a
+    /// folder, has no file's identity and fails with `NotPlain`, also a link that the system shows
+    /// only as what it leads to, as Wine does one made on the Linux side.
     virtual IoResult<FileId> identify(const Path& path) = 0;
     virtual IoResult<std::vector<FolderEntry>> list(const Path& folder) = 0;
     /// The final form of an existing path, links resolved. On Windows it begins with `\\?\`.

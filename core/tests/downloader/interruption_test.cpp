@@ -503,15 +503,32 @@ TEST_F(ForeignEntry, ProvesOnlyTheFileThatWasHashedAndPlacesNothingElse) {
             };
         };
     };
-    const auto before_the_final_hash = [&](std::function<void()> change) -> MakeHook {
+    // Strikes as the run opens the object in that phase: to hash it to its end, or to place it.
+    const auto as_opened_while =
+        [&](TransferPhase phase, std::function<void()> change) -> MakeHook {
         return [=, this]() -> FaultyFiles::Hook {
             auto done = std::make_shared<std::atomic<bool>>(false);
             return [=, this](std::string_view operation, const Path& path) {
                 const auto shown = request.live_transfer->get();
-                const bool verifying = shown && shown->phase == TransferPhase::Verifying;
-                if (path == object && operation == "open" && verifying && !done->exchange(true)) {
+                const bool in_phase = shown && shown->phase == phase;
+                if (path == object && operation == "open" && in_phase && !done->exchange(true)) {
                     change();
                 }
+                return IoResult<void>();
+            };
+        };
+    };
+    const auto before_the_final_hash = [&](std::function<void()> change) {
+        return as_opened_while(TransferPhase::Verifying, std::move(change));
+    };
+    // The copy holds a few bytes, written at once; what comes next on the disk is its placing.
+    const auto once_written = [&](std::function<void()> change) -> MakeHook {
+        return [=] {
+            auto written = std::make_shared<std::atomic<bool>>(false);
+            auto done = std::make_shared<std::atomic<bool>>(false);
+            return [=](std::string_view operation, const Path& path) {
+                if (*written && !done->exchange(true)) change();
+                if (operation == "write" && path == copy) *written = true;
                 return IoResult<void>();
             };
         };
@@ -541,6 +558,8 @@ TEST_F(ForeignEntry, ProvesOnlyTheFileThatWasHashedAndPlacesNothingElse) {
         {"a symbolic link before its final hash", before_the_final_hash(symbolic_link_at(object)),
          1, false},
         {"a hard link before its final hash", before_the_final_hash(hard_link)},
+        {"made afresh between its final hash and placing",
+         as_opened_while(TransferPhase::Placing, made_afresh(object)), 2},
         {"deleted just before it is placed", before_placing(target, deleted), 2},
         {"made afresh just before it is placed", before_placing(target, made_afresh(object)), 2},
         {"a symbolic link just before it is placed",
@@ -548,8 +567,7 @@ TEST_F(ForeignEntry, ProvesOnlyTheFileThatWasHashedAndPlacesNothingElse) {
         // Windows keeps the name of a file that placing holds open until it lets go, so no link
         // can take that name there.
         {"a hard link just before it is placed", before_placing(target, hard_link), 2, false},
-        {"a copy made afresh just before it is placed",
-         before_placing(copy_target, made_afresh(copy)), 2, true, 20},
+        {"a copy made afresh once it is written", once_written(made_afresh(copy)), 2, true, 20},
         {"a copy as a symbolic link just before it is placed",
          before_placing(copy_target, symbolic_link_at(copy)), 2, false, 20},
     };
@@ -587,10 +605,15 @@ TEST_F(ForeignEntry, ProvesOnlyTheFileThatWasHashedAndPlacesNothingElse) {
         return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
     };
 
-    // Numbers that files made afresh take over show whether such a file could pass for the proved.
-    for (const auto numbering : {Numbering::Lasting, Numbering::Reused}) {
-        SCOPED_TRACE(
-            numbering == Numbering::Reused ? "numbers reused" : "numbers as the disk gives");
+    // Numbers that files made afresh take over show whether such a file could pass for the proved,
+    // and a disk without numbers whether an unknown number could.
+    const std::pair<Numbering, const char*> disks[] = {
+        {Numbering::Lasting, "numbers as the disk gives"},
+        {Numbering::Reused, "numbers reused"},
+        {Numbering::None, "no numbers"},
+    };
+    for (const auto& [numbering, disk] : disks) {
+        SCOPED_TRACE(disk);
         for (const auto& row : rows) {
             SCOPED_TRACE(row.what);
             if (ON_WINDOWS && !row.on_windows) continue;

@@ -125,6 +125,23 @@ TEST_F(Files, IdentifiesAFileByWhatItIsWhateverItsName) {
     }
 }
 
+TEST_F(Files, TellsAFileMadeAgainAtOnceFromTheOneWhoseNumberItTook) {
+    // ext4 gives a deleted file's inode to the next file made in its folder, and a birth time
+    // within the same few milliseconds.
+    const Path path = folder / "a";
+    const auto make_and_identify = [&] {
+        return files.open(path, OpenMode::CreateNew).value()->identify().value();
+    };
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const FileId first = make_and_identify();
+        if (first.generation == 0) GTEST_SKIP() << "This disk keeps no generations.";
+        ASSERT_TRUE(files.remove_file(path));
+        const FileId second = make_and_identify();
+        EXPECT_NE(second, first);
+        ASSERT_TRUE(files.remove_file(path));
+    }
+}
+
 TEST_F(Files, WritesAtAnOffsetAndResizes) {
     const auto file = files.open(folder / "a", OpenMode::CreateNew).value();
     EXPECT_TRUE(file->resize(6) && file->seek(2) && file->write("xy") && file->flush());

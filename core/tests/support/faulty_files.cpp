@@ -198,10 +198,10 @@ FileId FaultyFiles::renumber(const FileId& real, const Path& place, bool held) c
                 if (file.holders == 0 && !held) ++file.loads;
                 shown.number_high ^= file.loads << 32;
                 break;
-            case Numbering::None: shown.number_high = shown.number_low = 0; break;
+            case Numbering::None: shown = FileId{.volume = real.volume}; break;
             case Numbering::Reused:
                 std::tie(shown.number_high, shown.number_low) = give_number(disk, real, place);
-                shown.born = 0;
+                shown.born = shown.generation = 0;
                 break;
         }
     });

@@ -19,11 +19,11 @@ enum class Numbering {
     /// As exFAT on Linux when memory runs short: a file that is not held open gets a new number
     /// each time it is looked at.
     ByOpening,
-    /// As some network drives: every number is 0.
+    /// As some network drives: every number is 0, and no time is kept.
     None,
     /// As Wine on a disk that gives a deleted file's inode to the next file made: a file made
-    /// under the name of one deleted while nobody held it takes over its number, and no time tells
-    /// the two apart.
+    /// under the name of one deleted while nobody held it takes over its number, and neither a
+    /// time nor a generation tells the two apart.
     Reused,
 };
 

@@ -5,6 +5,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -174,6 +176,14 @@ public:
 
     IoResult<FileId> identify() override {
         if (!id_) TRY(describe());
+        if (!has_generation_) {
+            // Only a file open for reading or writing tells it, and only some file systems keep it.
+            int generation = 0;
+            if (ioctl(descriptor_.get(), FS_IOC_GETVERSION, &generation) == 0) {
+                id_->generation = static_cast<std::uint32_t>(generation);
+            }
+            has_generation_ = true;
+        }
         return *id_;
     }
 
@@ -183,12 +193,14 @@ public:
     IoResult<Statx> describe() {
         const Statx info = TRY(read_statx(descriptor_.get(), "", AT_EMPTY_PATH));
         id_ = to_id(info);
+        has_generation_ = false;
         return info;
     }
 
 private:
     Descriptor descriptor_;
     std::optional<FileId> id_;
+    bool has_generation_ = false;
 };
 
 class PosixFiles final : public FileSystem {
