@@ -130,14 +130,21 @@ DownloadResult<bool> SharedObject::open(const InstallPass& pass, const ObjectJob
     if (file_ || is_gone_) return !is_gone_;
     FileSystem& files = pass.machine.files;
     const Path path = object_path(pass.folder, job.name);
-    auto opened = open_own_file(path, OpenMode::Update, files);
-    if (!opened && !files.exists(path)) {
-        // The final hash finds the object missing, and it is fetched again whole.
-        is_gone_ = true;
-        return false;
+    TRY(discard_foreign_entry(path, files));
+    auto opened = files.open_plain(path, OpenMode::Update);
+    if (opened) {
+        file_ = std::move(*opened);
+        return true;
     }
-    file_ = TRY(std::move(opened));
-    return true;
+    const IoErrorKind kind = opened.error().kind;
+    if (kind != IoErrorKind::NotFound && kind != IoErrorKind::NotPlain) {
+        return fail(map_io_error(opened.error()));
+    }
+    // Gone as it was opened, or taken by what is no file of the launcher's own, which goes: what
+    // stands there by the final hash is judged by its bytes, and the object is fetched again whole.
+    TRY(discard_foreign_entry(path, files));
+    is_gone_ = true;
+    return false;
 }
 
 DownloadResult<void> SharedObject::write_at(std::uint64_t offset, std::string_view bytes) {

@@ -31,8 +31,9 @@ public:
     /// Counts one more chunk of the step. Only before the writers start.
     void add_chunk() { ++chunks_left_; }
 
-    /// False when the object is gone since it was given its length: a file made afresh in its
-    /// place would hold none of the chunks already there, so none is made.
+    /// False when the object is gone since it was given its length, or was gone as it was opened:
+    /// a file made afresh in its place would hold none of the chunks already there, so none is
+    /// made.
     DownloadResult<bool> open(const InstallPass& pass, const ObjectJob& job);
 
     /// Writes at the offset; only once `open` has given true.

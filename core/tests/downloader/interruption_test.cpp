@@ -533,6 +533,26 @@ TEST_F(ForeignEntry, ProvesOnlyTheFileThatWasHashedAndPlacesNothingElse) {
             };
         };
     };
+    // The object is gone as the run opens it to write the chunk, and a file stands there when it
+    // looks again.
+    const auto put_back_while_opened = [&]() -> MakeHook {
+        return [=, this] {
+            auto proved = std::make_shared<std::atomic<bool>>(false);
+            auto step = std::make_shared<std::atomic<int>>(0);
+            return [=, this](std::string_view operation, const Path& path) {
+                if (path != object) return IoResult<void>();
+                if (operation == "read") *proved = true;
+                if (operation == "open" && *proved && *step == 0) {
+                    ++*step;
+                    EXPECT_TRUE(system_files().remove_file(object));
+                } else if (operation == "examine" && *step == 1) {
+                    ++*step;
+                    write_file(object, std::string(new_game.at("new/chunked").size(), 'x'));
+                }
+                return IoResult<void>();
+            };
+        };
+    };
     const auto before_placing = [&](const Path& placed, std::function<void()> change) -> MakeHook {
         return [=] { return before_first(placed, change, "move"); };
     };
@@ -553,6 +573,7 @@ TEST_F(ForeignEntry, ProvesOnlyTheFileThatWasHashedAndPlacesNothingElse) {
         {"a symbolic link before its first write", after_the_proof(symbolic_link_at(object)), 1,
          false},
         {"a hard link before its first write", after_the_proof(hard_link)},
+        {"put back as it is opened for its first write", put_back_while_opened()},
         {"deleted before its final hash", before_the_final_hash(deleted)},
         {"made afresh before its final hash", before_the_final_hash(made_afresh(object))},
         {"a symbolic link before its final hash", before_the_final_hash(symbolic_link_at(object)),
