@@ -52,9 +52,10 @@ DownloadResult<void> add_to_backlog(const InstallPass& pass, std::size_t index,
     FileSystem& files = pass.machine.files;
     const Path object = object_path(pass.folder, job.name);
     const Path sidecar = sidecar_path(object);
-    TRY(discard_foreign_entry(object, files));
-    TRY(discard_foreign_entry(sidecar, files));
-    StagedObject staged = TRY(find_staged_object(pass, job));
+    // Only a chunked object has a list of its chunks.
+    const auto status = TRY(find_own_file(object, files));
+    if (job.is_chunked()) TRY(discard_foreign_entry(sidecar, files));
+    StagedObject staged = status ? TRY(find_staged_object(pass, job, *status)) : StagedObject();
     backlog.total_bytes += job.size;
     if (staged.is_whole) {
         pass.proven.note(job.name, *staged.file);
@@ -64,8 +65,8 @@ DownloadResult<void> add_to_backlog(const InstallPass& pass, std::size_t index,
     if (staged.chunks.empty()) {
         // What proves nothing is fetched afresh, into a file that holds nothing of the old one if
         // it can be deleted, and otherwise over it, for the final hash to judge.
-        files.remove_file(object).ignore();
-        files.remove_file(sidecar).ignore();
+        if (status) files.remove_file(object).ignore();
+        if (job.is_chunked()) files.remove_file(sidecar).ignore();
     }
 
     std::uint64_t allocated = 0;

@@ -142,9 +142,16 @@ std::optional<FileStatus> examine_own_file(const Path& path, FileSystem& files) 
 }
 
 DownloadResult<void> discard_foreign_entry(const Path& path, FileSystem& files) {
+    TRY(find_own_file(path, files));
+    return {};
+}
+
+DownloadResult<std::optional<FileStatus>> find_own_file(const Path& path, FileSystem& files) {
     const auto status = files.examine(path);
-    if (!status || is_own_file(path, *status, files)) return {};
-    return clear_own_name(path, status->kind, files);
+    if (!status) return std::nullopt;
+    if (is_own_file(path, *status, files)) return *status;
+    TRY(clear_own_name(path, status->kind, files));
+    return std::nullopt;
 }
 
 DownloadResult<void> remove_entry(const Path& path, FileSystem& files) {

@@ -57,6 +57,10 @@ std::optional<FileStatus> examine_own_file(const Path& path, FileSystem& files);
 /// deeply, is moved out of the name's way within its folder.
 DownloadResult<void> discard_foreign_entry(const Path& path, FileSystem& files);
 
+/// Deletes what stands at the name as `discard_foreign_entry` does, and gives the status of the
+/// launcher's own file that stays there, or none.
+DownloadResult<std::optional<FileStatus>> find_own_file(const Path& path, FileSystem& files);
+
 /// Deletes whatever stands at the name as the entry it is: a folder with all in it, anything else
 /// by its name. What a link leads to is never touched. Nothing there is fine.
 DownloadResult<void> remove_entry(const Path& path, FileSystem& files);

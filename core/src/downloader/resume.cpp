@@ -116,11 +116,10 @@ DownloadResult<void> record_chunk(const InstallPass& pass, const ChunkRef& chunk
     return sidecar->write(fmt::format("{}\n", chunk.index)).map_error(map_io_error);
 }
 
-DownloadResult<StagedObject> find_staged_object(const InstallPass& pass, const ObjectJob& job) {
+DownloadResult<StagedObject>
+find_staged_object(const InstallPass& pass, const ObjectJob& job, const FileStatus& status) {
     FileSystem& files = pass.machine.files;
     const Path path = object_path(pass.folder, job.name);
-    const auto status = examine_own_file(path, files);
-    if (!status) return StagedObject();
     // A chunked object is given its full length through the same file that proves its chunks.
     const OpenMode mode = job.is_chunked() ? OpenMode::Update : OpenMode::Read;
     auto object = open_own_file(path, mode, files);
@@ -132,8 +131,8 @@ DownloadResult<StagedObject> find_staged_object(const InstallPass& pass, const O
                                          : std::set<std::uint64_t>();
     StagedObject staged;
     if (!listed.empty()) {
-        staged = TRY(find_listed_chunks(pass, job, *status, **object, listed));
-    } else if (status->size == job.size) {
+        staged = TRY(find_listed_chunks(pass, job, status, **object, listed));
+    } else if (status.size == job.size) {
         staged = TRY(find_whole_object(pass, job, **object));
     }
     staged.file = *file;

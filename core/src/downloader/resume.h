@@ -35,9 +35,11 @@ struct StagedObject {
     std::unique_ptr<File> held;
 };
 
-/// Reads each byte of the object at most once. A chunked object counts by the chunks that its
-/// sidecar lists. An object that travels whole, or a chunked one without a list, such as a file
-/// that a patch rebuilt, counts only as a whole. It fails only when the run is stopped.
-DownloadResult<StagedObject> find_staged_object(const InstallPass& pass, const ObjectJob& job);
+/// Reads each byte of the object at most once, given the status of the launcher's own file under
+/// its name. A chunked object counts by the chunks that its sidecar lists. An object that travels
+/// whole, or a chunked one without a list, such as a file that a patch rebuilt, counts only as a
+/// whole. It fails only when the run is stopped.
+DownloadResult<StagedObject>
+find_staged_object(const InstallPass& pass, const ObjectJob& job, const FileStatus& status);
 
 } // namespace torvyn

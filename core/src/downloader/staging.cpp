@@ -47,7 +47,8 @@ DownloadResult<DownloadPlan> plan_download(const InstallPass& pass, const Needed
     DownloadPlan plan;
     for (const FileEntry* file : distinct) {
         TRY(pass.control.check());
-        if (waits_in_staging(pass, *file)) {
+        // Only a file that a patch could make needs a look in staging first.
+        if (file->patches.empty() || waits_in_staging(pass, *file)) {
             plan.jobs.push_back(make_job(*file, pass.manifest));
             continue;
         }
