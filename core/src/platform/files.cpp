@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include <algorithm>
+
 namespace torvyn {
 namespace {
 
@@ -31,6 +33,7 @@ IoResult<std::string> read_whole(File& file) {
 struct Level {
     /// Its name in the folder above.
     Path name;
+    /// None while the walk has let it go.
     std::unique_ptr<Folder> folder;
     std::vector<FolderEntry> entries;
     std::size_t next = 0;
@@ -70,36 +73,90 @@ private:
     std::optional<IoError> error_;
 };
 
-/// Empties the folder depth first. The way down is a stack of the folders held open, not of calls,
-/// so that no depth can exhaust the thread's stack, and each is reached through the one above it.
-IoResult<void> remove_contents(std::unique_ptr<Folder> top) {
-    FirstFailure failure;
-    std::vector<Level> levels;
-    levels.push_back(TRY(open_level({}, std::move(top))));
-    while (levels.size() > 1 || levels.back().next < levels.back().entries.size()) {
-        Level& level = levels.back();
-        if (level.next == level.entries.size()) {
-            const Path name = level.name;
-            // Windows would refuse to delete the folder while it is held.
-            levels.pop_back();
-            failure.note(levels.back().folder->remove_empty_folder(name));
-            continue;
+static_assert(MAX_TREE_DEPTH >= 3, "the walk holds the top and at least two levels below it");
+
+/// Empties a folder depth first. The way down is a stack of levels, not of calls, so that no depth
+/// can exhaust the thread's stack, and each folder is reached through the one above it. The walk
+/// holds the top and the deepest levels, at most `MAX_TREE_DEPTH` in all: deeper down it lets go
+/// of the highest held below the top, and on its way back takes them again from the top down.
+class TreeRemoval {
+public:
+    explicit TreeRemoval(Level top) { levels_.push_back(std::move(top)); }
+
+    IoResult<void> run() {
+        while (levels_.size() > 1 || levels_.back().next < levels_.back().entries.size()) {
+            Level& level = levels_.back();
+            if (level.next == level.entries.size()) {
+                leave();
+            } else {
+                visit(level.entries[level.next++]);
+            }
         }
-        const FolderEntry& entry = level.entries[level.next++];
-        auto inner = open_inner(*level.folder, entry);
-        if (!inner) {
-            failure.note(fail(inner.error()));
-        } else if (!*inner) {
-            failure.note(level.folder->remove_file(entry.name));
-        } else if (levels.size() == MAX_TREE_DEPTH) {
-            failure.note(fail(IoError{.message = "The folders are nested too deeply"}));
-        } else if (auto opened = open_level(entry.name, std::move(*inner))) {
-            levels.push_back(std::move(*opened));
-        } else {
-            failure.note(fail(opened.error()));
-        }
+        return failure_.result();
     }
-    return failure.result();
+
+private:
+    std::size_t count_held() const { return 1 + levels_.size() - first_held_; }
+
+    void visit(const FolderEntry& entry) {
+        if (entry.status.kind == FileKind::Folder && count_held() == MAX_TREE_DEPTH) {
+            levels_[first_held_++].folder.reset();
+        }
+        Folder& folder = *levels_.back().folder;
+        auto inner = open_inner(folder, entry);
+        if (!inner) return failure_.note(fail(inner.error()));
+        if (!*inner) return failure_.note(folder.remove_file(entry.name));
+        auto opened = open_level(entry.name, std::move(*inner));
+        if (!opened) return failure_.note(fail(opened.error()));
+        levels_.push_back(std::move(*opened));
+    }
+
+    void leave() {
+        const Path name = std::move(levels_.back().name);
+        // Windows would refuse to delete the folder while it is held.
+        levels_.pop_back();
+        if (first_held_ == levels_.size() && levels_.size() > 1 && !hold_again()) return;
+        failure_.note(levels_.back().folder->remove_empty_folder(name));
+    }
+
+    /// Walks down from the top to the deepest level, holding the deepest that fit. A level that is
+    /// no plain folder any more is removed as it stands, with the levels below it left to whoever
+    /// took it; false when the deepest was not reached.
+    bool hold_again() {
+        const std::size_t first = std::max(levels_.size(), MAX_TREE_DEPTH) - (MAX_TREE_DEPTH - 1);
+        std::unique_ptr<Folder> passed;
+        Folder* above = levels_.front().folder.get();
+        for (std::size_t depth = 1; depth < levels_.size(); ++depth) {
+            auto opened = above->open_folder(levels_[depth].name);
+            if (!opened) {
+                failure_.note(opened.error().kind == IoErrorKind::NotPlain
+                                  ? above->remove_file(levels_[depth].name)
+                                  : fail(opened.error()));
+                levels_.erase(levels_.begin() + static_cast<std::ptrdiff_t>(depth), levels_.end());
+                if (passed) levels_.back().folder = std::move(passed);
+                first_held_ = std::max<std::size_t>(1, std::min(first, depth - 1));
+                return false;
+            }
+            above = opened->get();
+            if (depth < first) {
+                passed = std::move(*opened);
+            } else {
+                levels_[depth].folder = std::move(*opened);
+                passed.reset();
+            }
+        }
+        first_held_ = first;
+        return true;
+    }
+
+    std::vector<Level> levels_;
+    /// The levels from this one down are held, and those above it but the top are let go.
+    std::size_t first_held_ = 1;
+    FirstFailure failure_;
+};
+
+IoResult<void> remove_contents(std::unique_ptr<Folder> top) {
+    return TreeRemoval(TRY(open_level({}, std::move(top)))).run();
 }
 
 } // namespace

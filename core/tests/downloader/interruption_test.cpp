@@ -603,20 +603,21 @@ TEST_F(ForeignEntry, ProvesOnlyTheFileThatWasHashedAndPlacesNothingElse) {
     }
 }
 
-TEST_F(ForeignEntry, ATreeDeeperThanAnyGameInStagingNeitherCrashesNorStopsARun) {
+TEST_F(ForeignEntry, ATreeOfAnyDepthInStagingNeitherCrashesNorStopsARunAndGoesWithStaging) {
     for (const Path& top : {staging_dir(folder) / "deep", staged("new/chunked")}) {
         SCOPED_TRACE(to_text(top.filename()));
         restore_old_game();
         ASSERT_TRUE(files.create_folders(staging_dir(folder)));
         make_nested_folders(top, DEEP_TREE_LEVELS);
+        // More trees set aside than any run could make room for again.
+        for (int number = 1; number <= 20; ++number) {
+            const Path aside = with_suffix(top, fmt::format(".set-aside-{}", number));
+            make_nested_folders(aside, MAX_TREE_DEPTH + 1);
+        }
         std::string outcome;
         run_on_small_stack([&] { outcome = install(); });
         EXPECT_EQ(outcome, "Updated");
-        // What could not go stays in staging, under its name or set aside.
-        const auto left = files.list(staging_dir(folder)).value();
-        for (const FolderEntry& entry : left) {
-            remove_nested_folders(staging_dir(folder) / entry.name);
-        }
+        EXPECT_FALSE(files.exists(staging_dir(folder)));
         EXPECT_TRUE(read_game_files() == new_game);
     }
 }
