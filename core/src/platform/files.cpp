@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace torvyn {
 namespace {
@@ -73,12 +74,13 @@ private:
     std::optional<IoError> error_;
 };
 
-static_assert(MAX_TREE_DEPTH >= 3, "the walk holds the top and at least two levels below it");
+static_assert(MAX_TREE_DEPTH >= 4, "the walk holds the top, the deepest level and two on its way");
 
 /// Empties a folder depth first. The way down is a stack of levels, not of calls, so that no depth
 /// can exhaust the thread's stack, and each folder is reached through the one above it. The walk
-/// holds the top and the deepest levels, at most `MAX_TREE_DEPTH` in all: deeper down it lets go
-/// of the highest held below the top, and on its way back takes them again from the top down.
+/// holds at most `MAX_TREE_DEPTH` folders: deeper down it lets go of the highest held below the
+/// top, and on its way back walks down again from the nearest one held, holding some on the way
+/// to walk down from later, so that a tree of any depth costs a few opens a level.
 class TreeRemoval {
 public:
     explicit TreeRemoval(Level top) { levels_.push_back(std::move(top)); }
@@ -96,11 +98,16 @@ public:
     }
 
 private:
-    std::size_t count_held() const { return 1 + levels_.size() - first_held_; }
+    std::size_t count_held() const { return 1 + held_.size(); }
+
+    void let_go_of_highest() {
+        levels_[held_.front()].folder.reset();
+        held_.pop_front();
+    }
 
     void visit(const FolderEntry& entry) {
         if (entry.status.kind == FileKind::Folder && count_held() == MAX_TREE_DEPTH) {
-            levels_[first_held_++].folder.reset();
+            let_go_of_highest();
         }
         Folder& folder = *levels_.back().folder;
         auto inner = open_inner(folder, entry);
@@ -109,49 +116,63 @@ private:
         auto opened = open_level(entry.name, std::move(*inner));
         if (!opened) return failure_.note(fail(opened.error()));
         levels_.push_back(std::move(*opened));
+        held_.push_back(levels_.size() - 1);
     }
 
     void leave() {
         const Path name = std::move(levels_.back().name);
         // Windows would refuse to delete the folder while it is held.
         levels_.pop_back();
-        if (first_held_ == levels_.size() && levels_.size() > 1 && !hold_again()) return;
+        held_.pop_back();
+        if (!levels_.back().folder && !hold_again()) return;
         failure_.note(levels_.back().folder->remove_empty_folder(name));
     }
 
-    /// Walks down from the top to the deepest level, holding the deepest that fit. A level that is
-    /// no plain folder any more is removed as it stands, with the levels below it left to whoever
-    /// took it; false when the deepest was not reached.
+    /// Walks down to the deepest level from the nearest held above it. When not all on the way fit,
+    /// it holds them evenly spaced with half the handles left, for the walks back down to the rest.
+    /// A level that is no plain folder any more is removed as it stands, with the levels below it
+    /// left to whoever took it; false when the deepest was not reached.
     bool hold_again() {
-        const std::size_t first = std::max(levels_.size(), MAX_TREE_DEPTH) - (MAX_TREE_DEPTH - 1);
+        // One handle for a folder passed on the way, and one for the next opened.
+        while (MAX_TREE_DEPTH - count_held() < 2) {
+            let_go_of_highest();
+        }
+        const std::size_t from = held_.empty() ? 0 : held_.back();
+        const std::size_t to = levels_.size() - 1;
+        const std::size_t free = MAX_TREE_DEPTH - count_held();
+        const std::size_t slots = std::max<std::size_t>(1, free / 2);
+        const std::size_t step = to - from <= free ? 1 : (to - from + slots - 1) / slots;
+
         std::unique_ptr<Folder> passed;
-        Folder* above = levels_.front().folder.get();
-        for (std::size_t depth = 1; depth < levels_.size(); ++depth) {
+        Folder* above = levels_[from].folder.get();
+        for (std::size_t depth = from + 1; depth <= to; ++depth) {
             auto opened = above->open_folder(levels_[depth].name);
             if (!opened) {
                 failure_.note(opened.error().kind == IoErrorKind::NotPlain
                                   ? above->remove_file(levels_[depth].name)
                                   : fail(opened.error()));
                 levels_.erase(levels_.begin() + static_cast<std::ptrdiff_t>(depth), levels_.end());
-                if (passed) levels_.back().folder = std::move(passed);
-                first_held_ = std::max<std::size_t>(1, std::min(first, depth - 1));
+                if (passed) {
+                    levels_.back().folder = std::move(passed);
+                    held_.push_back(depth - 1);
+                }
                 return false;
             }
             above = opened->get();
-            if (depth < first) {
-                passed = std::move(*opened);
-            } else {
+            if ((depth - from) % step == 0 || depth == to) {
                 levels_[depth].folder = std::move(*opened);
+                held_.push_back(depth);
                 passed.reset();
+            } else {
+                passed = std::move(*opened);
             }
         }
-        first_held_ = first;
         return true;
     }
 
     std::vector<Level> levels_;
-    /// The levels from this one down are held, and those above it but the top are let go.
-    std::size_t first_held_ = 1;
+    /// The levels held below the top, highest first.
+    std::deque<std::size_t> held_;
     FirstFailure failure_;
 };
 

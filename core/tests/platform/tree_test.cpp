@@ -57,8 +57,12 @@ TEST_F(RemovingATree, TakesAnyDepthHoldingNoMoreFoldersThanItMay) {
 
 TEST_F(RemovingATree, GoesOnPastAFileThatWouldNotGoBelowTheFoldersItHolds) {
     make_tree(HOOKED_TREE_LEVELS);
-    const std::string stuck = to_text(descend({}, MAX_TREE_DEPTH + 10) / "stuck");
-    write_file(top / to_path(stuck), "1");
+    std::string stuck;
+    for (std::size_t level = 0; level < MAX_TREE_DEPTH + 10; ++level) {
+        stuck += "d/";
+    }
+    stuck += "stuck";
+    write_file(top / to_path(stuck).make_preferred(), "1");
     write_file(descend(top, 3) / "free", "2");
     files.fail_always("remove_file", IoErrorKind::SharingViolation, "stuck");
 
