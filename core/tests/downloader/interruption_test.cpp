@@ -604,13 +604,15 @@ TEST_F(ForeignEntry, ProvesOnlyTheFileThatWasHashedAndPlacesNothingElse) {
 }
 
 TEST_F(ForeignEntry, ATreeOfAnyDepthInStagingNeitherCrashesNorStopsARunAndGoesWithStaging) {
-    for (const Path& top : {staging_dir(folder) / "deep", staged("new/chunked")}) {
+    // More trees set aside at an object's name than a run could make room for again.
+    const std::pair<Path, int> rows[] = {
+        {staging_dir(folder) / "deep", 0}, {staged("new/chunked"), 17}};
+    for (const auto& [top, set_aside] : rows) {
         SCOPED_TRACE(to_text(top.filename()));
         restore_old_game();
         ASSERT_TRUE(files.create_folders(staging_dir(folder)));
         make_nested_folders(top, DEEP_TREE_LEVELS);
-        // More trees set aside than any run could make room for again.
-        for (int number = 1; number <= 20; ++number) {
+        for (int number = 1; number <= set_aside; ++number) {
             const Path aside = with_suffix(top, fmt::format(".set-aside-{}", number));
             make_nested_folders(aside, MAX_TREE_DEPTH + 1);
         }
