@@ -39,9 +39,9 @@ DownloadResult<void> remove_entry(const Path& path, FileKind kind, FileSystem& f
     return files.remove_file(path).map_error(map_io_error);
 }
 
-/// Moves a folder that cannot be removed, such as one nested deeper than any game's, out of the way
-/// of the launcher's own file within the same folder: a rename needs no walk. Removing the staging
-/// folder then takes what it can of it.
+/// Moves a folder that cannot be removed, such as one with a file that another program holds open,
+/// out of the way of the launcher's own file within the same folder: a rename needs no walk.
+/// Clearing the staging folder takes it with the rest once nothing holds it.
 DownloadResult<void> set_aside(const Path& path, FileSystem& files) {
     constexpr int max_tries = 16;
     for (int number = 1; number <= max_tries; ++number) {

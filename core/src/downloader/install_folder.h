@@ -53,8 +53,8 @@ std::optional<FileStatus> examine_own_file(const Path& path, FileSystem& files);
 
 /// Deletes whatever stands at the name of one of the launcher's own files without being one: a
 /// link, a folder with all in it, a FIFO or a device, a file with other names, or one marked
-/// read-only. What they lead to is never touched. A folder that cannot go whole, as one nested too
-/// deeply, is moved out of the name's way within its folder.
+/// read-only. What they lead to is never touched. A folder that cannot go whole, as one with a file
+/// that another program holds open, is moved out of the name's way within its folder.
 DownloadResult<void> discard_foreign_entry(const Path& path, FileSystem& files);
 
 /// Deletes what stands at the name as `discard_foreign_entry` does, and gives the status of the

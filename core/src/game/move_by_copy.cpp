@@ -1,5 +1,7 @@
 #include "game/move_by_copy.h"
 
+#include <map>
+
 #include <fmt/core.h>
 
 namespace torvyn {
@@ -20,21 +22,31 @@ Result<Path> create_temporary_folder(const Path& target, FileSystem& files) {
     return fail("Cannot reserve a staging folder next to the new folder.");
 }
 
-Result<void> copy_tree(const Path& source, const Path& target, MoveControl& control,
-                       FileSystem& files) {
+/// The size of each file of a copy, by its path in the folder.
+using FileSizes = std::map<Path, std::uint64_t>;
+
+struct TreeCopy {
+    MoveControl& control;
+    FileSystem& files;
+    FileSizes copied;
+};
+
+Result<void> copy_tree(TreeCopy& copy, const Path& source, const Path& target, const Path& part) {
+    FileSystem& files = copy.files;
     if (!files.examine_target(target)) {
         TRY(files.create_folder(target).map_error(&IoError::message));
     }
     for (const FolderEntry& entry : TRY(files.list(source).map_error(&IoError::message))) {
-        if (control.cancel) return fail("cancelled");
+        if (copy.control.cancel) return fail("cancelled");
         const Path path = source / entry.name;
         if (entry.status.kind == FileKind::Link) {
             return fail(fmt::format("{} is a link; links are not moved.", to_text(path)));
         }
         if (entry.status.kind == FileKind::Folder) {
-            TRY(copy_tree(path, target / entry.name, control, files));
+            TRY(copy_tree(copy, path, target / entry.name, part / entry.name));
         } else if (const auto copied = files.copy(path, target / entry.name)) {
-            control.copied += entry.status.size;
+            copy.control.copied += entry.status.size;
+            copy.copied[part / entry.name] = entry.status.size;
         } else {
             return fail(fmt::format("{}: {}", to_text(path), copied.error().message));
         }
@@ -42,11 +54,39 @@ Result<void> copy_tree(const Path& source, const Path& target, MoveControl& cont
     return {};
 }
 
+/// Adds the size of each file in and below the folder. False when anything but plain files and
+/// folders is there, or a folder cannot be listed.
+bool add_file_sizes(const Path& folder, const Path& part, FileSystem& files, FileSizes& sizes) {
+    const auto entries = files.list(folder);
+    if (!entries) return false;
+    for (const FolderEntry& entry : *entries) {
+        if (entry.status.kind == FileKind::Folder) {
+            if (!add_file_sizes(folder / entry.name, part / entry.name, files, sizes)) return false;
+        } else if (entry.status.kind == FileKind::File) {
+            sizes[part / entry.name] = entry.status.size;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool holds_copy(const Path& folder, const TreeCopy& copy) {
+    FileSizes sizes;
+    return add_file_sizes(folder, {}, copy.files, sizes) && sizes == copy.copied;
+}
+
+/// A drive may lose what a folder held as it renames it, so the old folder goes only once the
+/// new one is seen to hold what was copied.
 Result<void> copy_into_place(const Path& source, const Path& temporary, const Path& target,
                              MoveControl& control, FileSystem& files) {
-    TRY(copy_tree(source, temporary, control, files));
+    TreeCopy copy{.control = control, .files = files};
+    TRY(copy_tree(copy, source, temporary, {}));
     if (control.cancel) return fail("cancelled");
-    return files.move(temporary, target).map_error(&IoError::message);
+    TRY(files.move(temporary, target).map_error(&IoError::message));
+    if (holds_copy(target, copy)) return {};
+    files.remove_tree(target).ignore();
+    return fail(fmt::format("{} does not hold what was copied.", to_text(target)));
 }
 
 } // namespace

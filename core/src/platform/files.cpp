@@ -1,5 +1,8 @@
 #include "platform/files.h"
 
+#include <algorithm>
+#include <deque>
+
 namespace torvyn {
 namespace {
 
@@ -31,6 +34,7 @@ IoResult<std::string> read_whole(File& file) {
 struct Level {
     /// Its name in the folder above.
     Path name;
+    /// None while the walk has let it go.
     std::unique_ptr<Folder> folder;
     std::vector<FolderEntry> entries;
     std::size_t next = 0;
@@ -70,36 +74,110 @@ private:
     std::optional<IoError> error_;
 };
 
-/// Empties the folder depth first. The way down is a stack of the folders held open, not of calls,
-/// so that no depth can exhaust the thread's stack, and each is reached through the one above it.
-IoResult<void> remove_contents(std::unique_ptr<Folder> top) {
-    FirstFailure failure;
-    std::vector<Level> levels;
-    levels.push_back(TRY(open_level({}, std::move(top))));
-    while (levels.size() > 1 || levels.back().next < levels.back().entries.size()) {
-        Level& level = levels.back();
-        if (level.next == level.entries.size()) {
-            const Path name = level.name;
-            // Windows would refuse to delete the folder while it is held.
-            levels.pop_back();
-            failure.note(levels.back().folder->remove_empty_folder(name));
-            continue;
+static_assert(MAX_TREE_DEPTH >= 4, "the walk holds the top, the deepest level and two on its way");
+
+/// Empties a folder depth first. The way down is a stack of levels, not of calls, so that no depth
+/// can exhaust the thread's stack, and each folder is reached through the one above it. The walk
+/// holds at most `MAX_TREE_DEPTH` folders: deeper down it lets go of the highest held below the
+/// top, and on its way back walks down again from the nearest one held, holding some on the way
+/// to walk down from later, so that a tree of any depth costs a few opens a level.
+class TreeRemoval {
+public:
+    explicit TreeRemoval(Level top) { levels_.push_back(std::move(top)); }
+
+    IoResult<void> run() {
+        while (levels_.size() > 1 || levels_.back().next < levels_.back().entries.size()) {
+            Level& level = levels_.back();
+            if (level.next == level.entries.size()) {
+                leave();
+            } else {
+                visit(level.entries[level.next++]);
+            }
         }
-        const FolderEntry& entry = level.entries[level.next++];
-        auto inner = open_inner(*level.folder, entry);
-        if (!inner) {
-            failure.note(fail(inner.error()));
-        } else if (!*inner) {
-            failure.note(level.folder->remove_file(entry.name));
-        } else if (levels.size() == MAX_TREE_DEPTH) {
-            failure.note(fail(IoError{.message = "The folders are nested too deeply"}));
-        } else if (auto opened = open_level(entry.name, std::move(*inner))) {
-            levels.push_back(std::move(*opened));
-        } else {
-            failure.note(fail(opened.error()));
-        }
+        return failure_.result();
     }
-    return failure.result();
+
+private:
+    std::size_t count_held() const { return 1 + held_.size(); }
+
+    void let_go_of_highest() {
+        levels_[held_.front()].folder.reset();
+        held_.pop_front();
+    }
+
+    void visit(const FolderEntry& entry) {
+        if (entry.status.kind == FileKind::Folder && count_held() == MAX_TREE_DEPTH) {
+            let_go_of_highest();
+        }
+        Folder& folder = *levels_.back().folder;
+        auto inner = open_inner(folder, entry);
+        if (!inner) return failure_.note(fail(inner.error()));
+        if (!*inner) return failure_.note(folder.remove_file(entry.name));
+        auto opened = open_level(entry.name, std::move(*inner));
+        if (!opened) return failure_.note(fail(opened.error()));
+        levels_.push_back(std::move(*opened));
+        held_.push_back(levels_.size() - 1);
+    }
+
+    void leave() {
+        const Path name = std::move(levels_.back().name);
+        // Windows would refuse to delete the folder while it is held.
+        levels_.pop_back();
+        held_.pop_back();
+        if (!levels_.back().folder && !hold_again()) return;
+        failure_.note(levels_.back().folder->remove_empty_folder(name));
+    }
+
+    /// Walks down to the deepest level from the nearest held above it. When not all on the way fit,
+    /// it holds them evenly spaced with half the handles left, for the walks back down to the rest.
+    /// A level that is no plain folder any more is removed as it stands, with the levels below it
+    /// left to whoever took it; false when the deepest was not reached.
+    bool hold_again() {
+        // One handle for a folder passed on the way, and one for the next opened.
+        while (MAX_TREE_DEPTH - count_held() < 2) {
+            let_go_of_highest();
+        }
+        const std::size_t from = held_.empty() ? 0 : held_.back();
+        const std::size_t to = levels_.size() - 1;
+        const std::size_t free = MAX_TREE_DEPTH - count_held();
+        const std::size_t slots = std::max<std::size_t>(1, free / 2);
+        const std::size_t step = to - from <= free ? 1 : (to - from + slots - 1) / slots;
+
+        std::unique_ptr<Folder> passed;
+        Folder* above = levels_[from].folder.get();
+        for (std::size_t depth = from + 1; depth <= to; ++depth) {
+            auto opened = above->open_folder(levels_[depth].name);
+            if (!opened) {
+                failure_.note(opened.error().kind == IoErrorKind::NotPlain
+                                  ? above->remove_file(levels_[depth].name)
+                                  : fail(opened.error()));
+                levels_.erase(levels_.begin() + static_cast<std::ptrdiff_t>(depth), levels_.end());
+                if (passed) {
+                    levels_.back().folder = std::move(passed);
+                    held_.push_back(depth - 1);
+                }
+                return false;
+            }
+            above = opened->get();
+            if ((depth - from) % step == 0 || depth == to) {
+                levels_[depth].folder = std::move(*opened);
+                held_.push_back(depth);
+                passed.reset();
+            } else {
+                passed = std::move(*opened);
+            }
+        }
+        return true;
+    }
+
+    std::vector<Level> levels_;
+    /// The levels held below the top, highest first.
+    std::deque<std::size_t> held_;
+    FirstFailure failure_;
+};
+
+IoResult<void> remove_contents(std::unique_ptr<Folder> top) {
+    return TreeRemoval(TRY(open_level({}, std::move(top)))).run();
 }
 
 } // namespace

@@ -188,9 +188,9 @@ public:
     IoResult<void> create_folders(const Path& folder);
     /// Deletes a folder and all in it, each folder losing its read-only mark before it is emptied,
     /// since it goes too. A link is deleted itself and never passed through, also one that takes
-    /// the place of a folder while the tree goes. A part deeper than `MAX_TREE_DEPTH` is refused
-    /// once the way down reaches that depth. What cannot go stays, and the first failure is given
-    /// once all else is gone.
+    /// the place of a folder while the tree goes. A tree of any depth goes, with at most
+    /// `MAX_TREE_DEPTH` folders held open at once. What cannot go stays, and the first failure is
+    /// given once all else is gone.
     IoResult<void> remove_tree(const Path& folder);
 
     /// Of the path itself; none when it cannot be examined.
@@ -201,7 +201,8 @@ public:
     bool is_file(const Path& path);
 };
 
-/// Folders nested deeper than this are no game's, and would hold one open handle a level.
+/// The most folders that removing a tree holds open, one a level: deeper than any game's folders
+/// go. Below that depth it lets go of the higher ones and takes them again on its way back up.
 constexpr std::size_t MAX_TREE_DEPTH = 256;
 
 /// The machine's own disks.

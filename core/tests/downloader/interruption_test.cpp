@@ -647,20 +647,23 @@ TEST_F(ForeignEntry, ProvesOnlyTheFileThatWasHashedAndPlacesNothingElse) {
     }
 }
 
-TEST_F(ForeignEntry, ATreeDeeperThanAnyGameInStagingNeitherCrashesNorStopsARun) {
-    for (const Path& top : {staging_dir(folder) / "deep", staged("new/chunked")}) {
+TEST_F(ForeignEntry, ATreeOfAnyDepthInStagingNeitherCrashesNorStopsARunAndGoesWithStaging) {
+    // More trees set aside at an object's name than a run could make room for again.
+    const std::pair<Path, int> rows[] = {
+        {staging_dir(folder) / "deep", 0}, {staged("new/chunked"), 17}};
+    for (const auto& [top, set_aside] : rows) {
         SCOPED_TRACE(to_text(top.filename()));
         restore_old_game();
         ASSERT_TRUE(files.create_folders(staging_dir(folder)));
         make_nested_folders(top, DEEP_TREE_LEVELS);
+        for (int number = 1; number <= set_aside; ++number) {
+            const Path aside = with_suffix(top, fmt::format(".set-aside-{}", number));
+            make_nested_folders(aside, MAX_TREE_DEPTH + 1);
+        }
         std::string outcome;
         run_on_small_stack([&] { outcome = install(); });
         EXPECT_EQ(outcome, "Updated");
-        // What could not go stays in staging, under its name or set aside.
-        const auto left = files.list(staging_dir(folder)).value();
-        for (const FolderEntry& entry : left) {
-            remove_nested_folders(staging_dir(folder) / entry.name);
-        }
+        EXPECT_FALSE(files.exists(staging_dir(folder)));
         EXPECT_TRUE(read_game_files() == new_game);
     }
 }

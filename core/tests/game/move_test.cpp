@@ -1,5 +1,8 @@
 #include "game/move.h"
 
+#include <functional>
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "support/faulty_files.h"
@@ -139,6 +142,31 @@ TEST_F(Move, LeavesTheGameWhereItWasWhenTheCopyFails) {
     });
     EXPECT_EQ(move(), "The move stopped unexpectedly. The game stays where it was.");
     EXPECT_EQ(read_tree(old_folder), GAME);
+}
+
+// As a faulty driver does: the rename goes through, and the folder that it renamed has lost files.
+TEST_F(Move, KeepsTheOldFolderWhenTheNewOneLostFilesAsItWasRenamed) {
+    const Path moving = home / "new/Kestrune.moving";
+    const std::pair<const char*, std::function<void()>> drivers[] = {
+        {"empties it",
+         [&] {
+             EXPECT_TRUE(system_files().remove_tree(moving));
+             EXPECT_TRUE(system_files().create_folder(moving));
+         }},
+        {"drops a file", [&] { EXPECT_TRUE(system_files().remove_file(moving / "data/a.pak")); }},
+        {"cuts a file short", [&] { write_file(moving / "game.exe", "ex"); }},
+    };
+    ASSERT_TRUE(system_files().create_folder(home / "new"));
+    const Path target = to_path(resolved(home / "new")) / "Kestrune";
+    for (const auto& [what, lose_files] : drivers) {
+        SCOPED_TRACE(what);
+        force_copy([&](std::string_view operation, const Path& path) {
+            if (operation == "move" && path == target) lose_files();
+            return IoResult<void>();
+        });
+        EXPECT_EQ(move(), FAILED + to_text(target) + " does not hold what was copied.");
+        expect_unmoved();
+    }
 }
 
 TEST_F(Move, DoesNotCopyALink) {

@@ -1,6 +1,7 @@
 #include "game/uninstall.h"
 
-#include <gmock/gmock.h>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "downloader/install_folder.h"
@@ -46,15 +47,24 @@ TEST(Uninstall, DeletesNothingBehindALink) {
     }
 }
 
-TEST(Uninstall, CanBeTriedAgainAfterAFileWouldNotGo) {
-    for (const char* locked : {"a.pak", "game.exe", "object"}) {
+TEST(Uninstall, RemovesAllElseAndCanBeTriedAgainAfterAFileWouldNotGo) {
+    // No ending stands for whichever file the removal meets first, so that one that stopped there
+    // would leave others, whatever order the folders list their entries in.
+    for (const char* locked : {"a.pak", "game.exe", "object", ""}) {
         const TemporaryFolder home;
         write_tree(home / "Kestrune", GAME);
         write_file(home / "Kestrune/.torvyn/staging/object", "");
         FaultyFiles files;
-        files.fail_always("remove_file", IoErrorKind::SharingViolation, locked);
+        files.hook = [&, failed = false](std::string_view operation, const Path& path) mutable {
+            const bool fails = operation == "remove_file" && to_text(path).ends_with(locked);
+            return fails && !std::exchange(failed, true) ? fault(IoErrorKind::SharingViolation)
+                                                         : IoResult<void>();
+        };
 
         EXPECT_FALSE(uninstall_game(home / "Kestrune", "Kestrune", files));
+        const Tree left = read_tree(home / "Kestrune");
+        EXPECT_EQ(left.size(), 2) << locked;
+        EXPECT_TRUE(left.contains(".torvyn/installed.json"));
         EXPECT_TRUE(uninstall_game(home / "Kestrune", "Kestrune")) << locked;
         EXPECT_FALSE(files.exists(home / "Kestrune"));
     }
@@ -108,22 +118,14 @@ TEST(Uninstall, TakesAFolderMarkedReadOnlyOnceAnUpdateHasRemovedFilesFromIt) {
     EXPECT_FALSE(system_files().exists(folder));
 }
 
-TEST(Uninstall, RemovesAllItCanPastATreeTooDeepToGo) {
+TEST(Uninstall, TakesATreeOfAnyDepthAndTheRecord) {
     const TemporaryFolder home;
     const Path folder = home / "Kestrune";
     write_tree(folder, GAME);
-    write_file(folder / "data/z.pak", "z");
-    make_nested_folders(folder / "data/deep", DEEP_TREE_LEVELS);
-
-    const auto failed = uninstall_game(folder, "Kestrune");
-    EXPECT_EQ(failed.error().kind, DownloadError::Kind::Io);
-    // Only the tree stays, and the record, so that the player can try again.
-    EXPECT_THAT(system_files().list(folder / "data").value(),
-                testing::ElementsAre(testing::Field(&FolderEntry::name, Path("deep"))));
-    EXPECT_FALSE(system_files().exists(folder / "game.exe"));
-    EXPECT_TRUE(system_files().exists(record_path(folder)));
-    remove_nested_folders(folder / "data/deep");
+    write_file(folder / "saves/slot 1", "1");
+    make_nested_folders(folder / "saves/deep", DEEP_TREE_LEVELS);
     EXPECT_TRUE(uninstall_game(folder, "Kestrune"));
+    EXPECT_FALSE(system_files().exists(folder));
 }
 
 } // namespace

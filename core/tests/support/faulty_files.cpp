@@ -1,5 +1,7 @@
 #include "support/faulty_files.h"
 
+#include <algorithm>
+
 namespace torvyn::test {
 
 class FaultyFiles::OpenFile final : public File {
@@ -65,37 +67,59 @@ private:
 
 class FaultyFiles::OpenFolder final : public Folder {
 public:
-    OpenFolder(const FaultyFiles& files, Path path, std::unique_ptr<Folder> folder)
-        : files_(files), path_(std::move(path)), folder_(std::move(folder)) {}
+    OpenFolder(FaultyFiles& files, Path::string_type path, std::unique_ptr<Folder> folder)
+        : files_(files), path_(std::move(path)), folder_(std::move(folder)) {
+        files_.held_folders.update([](HeldFolders& held) {
+            held.most = std::max(held.most, ++held.now);
+        });
+    }
+
+    ~OpenFolder() override {
+        files_.held_folders.update([](HeldFolders& held) { --held.now; });
+    }
+
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(const OpenFolder&) = delete;
 
     IoResult<std::vector<FolderEntry>> list() override {
-        TRY(files_.ask_hook("list", path_));
+        TRY(ask_hook("list"));
         return folder_->list();
     }
 
     IoResult<std::unique_ptr<Folder>> open_folder(const Path& name) override {
-        TRY(files_.ask_hook("open_folder", path_ / name));
-        return std::make_unique<OpenFolder>(files_, path_ / name, TRY(folder_->open_folder(name)));
+        TRY(ask_hook("open_folder", name));
+        return std::make_unique<OpenFolder>(files_, join(name), TRY(folder_->open_folder(name)));
     }
 
     IoResult<void> remove_file(const Path& name) override {
-        TRY(files_.ask_hook("remove_file", path_ / name));
+        TRY(ask_hook("remove_file", name));
         return folder_->remove_file(name);
     }
 
     IoResult<void> remove_empty_folder(const Path& name) override {
-        TRY(files_.ask_hook("remove_empty_folder", path_ / name));
+        TRY(ask_hook("remove_empty_folder", name));
         return folder_->remove_empty_folder(name);
     }
 
     IoResult<void> make_writable() override {
-        TRY(files_.ask_hook("make_writable", path_));
+        TRY(ask_hook("make_writable"));
         return folder_->make_writable();
     }
 
 private:
-    const FaultyFiles& files_;
-    Path path_;
+    Path::string_type join(const Path& name) const {
+        return path_ + Path::preferred_separator + name.native();
+    }
+
+    // A path is made only for a hook: a tree thousands of levels deep would make each of them
+    // cost as many parts.
+    IoResult<void> ask_hook(std::string_view operation, const Path& name = {}) const {
+        if (!files_.hook) return {};
+        return files_.ask_hook(operation, name.empty() ? Path(path_) : Path(join(name)));
+    }
+
+    FaultyFiles& files_;
+    Path::string_type path_;
     std::unique_ptr<Folder> folder_;
 };
 
@@ -142,7 +166,8 @@ IoResult<std::unique_ptr<File>> FaultyFiles::open_plain(const Path& path, OpenMo
 
 IoResult<std::unique_ptr<Folder>> FaultyFiles::open_folder(const Path& folder) {
     TRY(ask_hook("open_folder", folder));
-    return std::make_unique<OpenFolder>(*this, folder, TRY(system_files().open_folder(folder)));
+    return std::make_unique<OpenFolder>(
+        *this, folder.native(), TRY(system_files().open_folder(folder)));
 }
 
 IoResult<DiskSpace> FaultyFiles::measure_volume(const Path& path) {

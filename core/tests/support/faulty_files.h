@@ -46,6 +46,12 @@ public:
     Numbering numbering = Numbering::Lasting;
     /// The bytes read through the files opened at each path.
     Guarded<std::map<Path, std::uint64_t>> bytes_read;
+    struct HeldFolders {
+        int now = 0;
+        int most = 0;
+    };
+    /// How many folders are held open, now and at most at once.
+    Guarded<HeldFolders> held_folders;
 
     /// Sets a hook that fails that operation on every path whose text ends in `path_ending`.
     void fail_always(std::string operation, IoErrorKind kind, std::string path_ending = "");
