@@ -55,6 +55,11 @@ function(torvyn_add_tests folder)
         add_dependencies(${target} ${arg_RUNS})
     endif()
     add_test(NAME ${folder} COMMAND ${target} --gtest_brief=1)
+    # scripts/wine ends the program after this, well before ctest's limit, and whatever Wine leaves
+    # half ended in the meantime. The slowest program takes about a minute, and a few beside builds.
+    if(CMAKE_CROSSCOMPILING)
+        set_tests_properties(${folder} PROPERTIES ENVIRONMENT TORVYN_WINE_TIME_LIMIT=600)
+    endif()
     if(arg_SHARES)
         set_tests_properties(${folder} PROPERTIES RESOURCE_LOCK "${arg_SHARES}")
     endif()

@@ -1,10 +1,25 @@
 #include "studio/store.h"
 
 #include <algorithm>
+#include <thread>
 
+#include "base/clock.h"
 #include "platform/files.h"
 
 namespace torvyn::studio {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Windows refuses to replace a file that another program has open, as the demo game has its order
+/// file every few milliseconds, and lets go of it within moments, also on a busy machine.
+constexpr Duration HELD_FILE_PATIENCE = 10s;
+
+bool is_held(const IoError& error) {
+    return error.kind == IoErrorKind::AccessDenied || error.kind == IoErrorKind::SharingViolation;
+}
+
+} // namespace
 
 Path Store::object_path(std::string_view sha256) const {
     return folder / "objects" / to_path(sha256);
@@ -34,7 +49,13 @@ IoResult<void> write_whole(const Path& path, std::string_view bytes) {
     const Path partial = get_partial_path(path);
     TRY(files.create_folders(path.parent_path()));
     TRY(files.write(partial, bytes));
-    return files.move(partial, path);
+    const Instant limit = Clock::now() + HELD_FILE_PATIENCE;
+    IoResult<void> moved = files.move(partial, path);
+    while (!moved && is_held(moved.error()) && Clock::now() < limit) {
+        std::this_thread::sleep_for(5ms);
+        moved = files.move(partial, path);
+    }
+    return moved;
 }
 
 } // namespace torvyn::studio

@@ -31,7 +31,8 @@ struct Store {
     std::vector<std::string> list_games() const;
 };
 
-/// Writes a file, and the folders above it, so that no reader ever sees a part of it.
+/// Writes a file, and the folders above it, so that no reader ever sees a part of it. A reader that
+/// holds the file open only delays it.
 IoResult<void> write_whole(const Path& path, std::string_view bytes);
 
 } // namespace torvyn::studio

@@ -63,7 +63,7 @@ protected:
             .program = find_helper_program("dying_install"),
             .arguments = {server.url(), server.token(), to_text(folder), "0", path_ending},
         });
-        ASSERT_TRUE(launcher);
+        ASSERT_TRUE(launcher) << launcher.error().message;
         EXPECT_EQ((*launcher)->wait().value(), 9);
     }
 
@@ -105,7 +105,7 @@ TEST_F(Interruption, ByTheDeathOfTheProcessIsSurvived) {
             .program = find_helper_program("dying_install"),
             .arguments = {server.url(), server.token(), to_text(folder), std::to_string(fatal)},
         });
-        ASSERT_TRUE(launcher);
+        ASSERT_TRUE(launcher) << launcher.error().message;
         const int exit_code = (*launcher)->wait().value();
         ASSERT_THAT(exit_code, testing::AnyOf(0, 9));
         died = exit_code != 0;

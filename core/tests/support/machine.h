@@ -20,6 +20,10 @@ void protect_user_profile();
 
 Path get_temporary_root();
 
+/// Ends this program on the spot, running nothing more of its own or of the system's libraries,
+/// which may be what it hangs in.
+[[noreturn]] void end_program_now(int exit_code);
+
 /// Sets a variable of this process's environment, or removes it.
 void set_environment(std::string_view name, const std::optional<Path>& value);
 

@@ -5,14 +5,13 @@ import shutil
 import sys
 import unittest
 
-from . import ROOT, WINDOWS_BUILD
+from . import FOLDER, WINDOWS_BUILD
 from .desktop import Desktop
 from .machine import Machine
 from .player import Player
 from .studio import Studio, make_game
 from .waiting import PATIENCE_SECONDS, wait_for
 
-FOLDER = ROOT / "build" / "e2e"
 EXECUTABLE = WINDOWS_BUILD / "TorvynClient.exe"
 
 

@@ -21,6 +21,10 @@ Path get_temporary_root() {
     return system_files().resolve(get_environment_path("TMPDIR").value_or("")).value_or("/tmp");
 }
 
+void end_program_now(int exit_code) {
+    std::_Exit(exit_code);
+}
+
 void set_environment(std::string_view name, const std::optional<Path>& value) {
     const std::string variable(name);
     EXPECT_EQ(value ? setenv(variable.c_str(), value->c_str(), 1) : unsetenv(variable.c_str()), 0);

@@ -1,6 +1,7 @@
 #include "support/machine.h"
 
 #include <bit>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,11 @@ Path get_temporary_root() {
     return receive_text([](wchar_t* buffer, DWORD capacity) {
         return GetTempPathW(capacity, buffer);
     });
+}
+
+void end_program_now(int exit_code) {
+    TerminateProcess(GetCurrentProcess(), static_cast<UINT>(exit_code));
+    std::abort();
 }
 
 void set_environment(std::string_view name, const std::optional<Path>& value) {
