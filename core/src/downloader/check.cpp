@@ -1,6 +1,7 @@
 #include "downloader/check.h"
 
 #include "downloader/file_hash.h"
+#include "downloader/folder_listings.h"
 #include "downloader/install_folder.h"
 #include "downloader/install_record.h"
 
@@ -8,8 +9,10 @@ namespace torvyn {
 namespace {
 
 DownloadResult<bool> is_in_place(const InstallPass& pass, const FileEntry& file,
-                                 const InstalledIndex& index, bool verify) {
+                                 const InstalledIndex& index, FolderListings& listings,
+                                 bool verify) {
     const Path target = TRY(locate_game_file(pass.folder, file.path));
+    if (!listings.may_hold(target)) return false;
     const auto status = examine_plain_file(target, pass.machine.files);
     if (!status || status->size != file.size) return false;
     if (!verify && index.vouch_for(file.path, *status) == file.sha256) return true;
@@ -20,6 +23,8 @@ DownloadResult<bool> is_in_place(const InstallPass& pass, const FileEntry& file,
 
 DownloadResult<NeededFiles> check_files(const InstallPass& pass, bool verify) {
     const InstalledIndex index(pass.folder, pass.machine.files);
+    // A fresh install finds its folders empty, and so looks at none of its files.
+    FolderListings listings(pass.machine.files);
     TransferProgress progress{
         .total = pass.manifest.total_size,
         .files_total = pass.manifest.files.size(),
@@ -29,7 +34,7 @@ DownloadResult<NeededFiles> check_files(const InstallPass& pass, bool verify) {
     for (const FileEntry& file : pass.manifest.files) {
         TRY(pass.control.check());
         pass.report(progress);
-        if (!TRY(is_in_place(pass, file, index, verify))) needed.push_back(&file);
+        if (!TRY(is_in_place(pass, file, index, listings, verify))) needed.push_back(&file);
         progress.done += file.size;
         ++progress.files_done;
     }

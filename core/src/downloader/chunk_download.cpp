@@ -58,11 +58,14 @@ void throttle(DownloadContext& context, std::size_t arrived) {
     machine.wait(std::chrono::round<Duration>(pause), context.pass.control);
 }
 
-/// Fetches an object that travels whole into a file made afresh for the attempt.
+/// Fetches an object that travels whole into a file made afresh for the attempt. A file that the
+/// open itself makes is the launcher's own; whatever else stands at the name is judged first.
 DownloadResult<std::unique_ptr<File>>
 open_whole_object(const InstallPass& pass, const ChunkRef& chunk) {
+    FileSystem& files = pass.machine.files;
     const Path path = object_path(pass.folder, chunk.job->name);
-    return open_own_file(path, OpenMode::Replace, pass.machine.files);
+    if (auto made = files.open_plain(path, OpenMode::CreateNew)) return std::move(*made);
+    return open_own_file(path, OpenMode::Replace, files);
 }
 
 /// `received` counts the bytes that the attempt has added to the progress.

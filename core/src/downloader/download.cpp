@@ -7,6 +7,7 @@
 #include "downloader/chunk_queue.h"
 #include "downloader/file_hash.h"
 #include "downloader/file_proof.h"
+#include "downloader/folder_listings.h"
 #include "downloader/install_folder.h"
 #include "downloader/resume.h"
 
@@ -47,14 +48,15 @@ struct Backlog {
     std::uint64_t unallocated_bytes = 0;
 };
 
-DownloadResult<void> add_to_backlog(const InstallPass& pass, std::size_t index,
-                                    const ObjectJob& job, Backlog& backlog) {
+DownloadResult<void>
+add_to_backlog(const InstallPass& pass, std::size_t index, const ObjectJob& job,
+               FolderListings& staging, Backlog& backlog) {
     FileSystem& files = pass.machine.files;
     const Path object = object_path(pass.folder, job.name);
     const Path sidecar = sidecar_path(object);
+    const auto status = staging.may_hold(object) ? TRY(find_own_file(object, files)) : std::nullopt;
     // Only a chunked object has a list of its chunks.
-    const auto status = TRY(find_own_file(object, files));
-    if (job.is_chunked()) TRY(discard_foreign_entry(sidecar, files));
+    if (job.is_chunked() && staging.may_hold(sidecar)) TRY(discard_foreign_entry(sidecar, files));
     StagedObject staged = status ? TRY(find_staged_object(pass, job, *status)) : StagedObject();
     backlog.total_bytes += job.size;
     if (staged.is_whole) {
@@ -212,9 +214,10 @@ DownloadResult<Jobs> finish_proofs(const InstallPass& pass, std::vector<PendingP
 DownloadResult<Jobs> fetch_round(const InstallPass& pass, const Jobs& jobs,
                                  const Connection& connection, std::uint64_t extra_bytes) {
     Backlog backlog;
+    FolderListings staging(pass.machine.files);
     for (std::size_t index = 0; index < jobs.size(); ++index) {
         TRY(pass.control.check());
-        TRY(add_to_backlog(pass, index, *jobs[index], backlog));
+        TRY(add_to_backlog(pass, index, *jobs[index], staging, backlog));
     }
     TRY(check_free_space(pass, backlog.unallocated_bytes + extra_bytes));
     for (PendingProof& proof : backlog.proofs) {

@@ -47,15 +47,15 @@ open_proven_object(const InstallPass& pass, std::string_view sha256) {
     return opened;
 }
 
-DownloadResult<void> confirm_moved(const InstallPass& pass, File& held, const Path& target,
-                                   std::string_view sha256) {
+DownloadResult<std::optional<FileStatus>>
+confirm_moved(const InstallPass& pass, File& held, const Path& target, std::string_view sha256) {
     FileSystem& files = pass.machine.files;
     const FileId moved = TRY(held.identify().map_error(map_io_error));
     const auto found = files.identify(target);
-    if (found && is_same_file(moved, *found, Holding::Held)) return {};
+    if (found && is_same_file(moved, found->id, Holding::Held)) return found->status;
     // A link or a file with other names is never judged by what it leads to.
     if (const auto placed = files.open_plain(target, OpenMode::Read)) {
-        if (TRY(prove_bytes(**placed, sha256, TransferControl()))) return {};
+        if (TRY(prove_bytes(**placed, sha256, TransferControl()))) return std::nullopt;
     } else if (placed.error().kind != IoErrorKind::NotFound &&
                placed.error().kind != IoErrorKind::NotPlain) {
         return fail(map_io_error(placed.error()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "downloader/install_pass.h"
@@ -33,8 +34,9 @@ open_proven_object(const InstallPass& pass, std::string_view sha256);
 
 /// After the held file has been moved by name to `target`: what stands there must be that file, or
 /// a plain file with its bytes. Anything else is removed as it stands, a link as a link, and the
-/// run fails `Corrupt`, so that the next one fetches the file.
-DownloadResult<void> confirm_moved(const InstallPass& pass, File& held, const Path& target,
-                                   std::string_view sha256);
+/// run fails `Corrupt`, so that the next one fetches the file. Gives the status of the file that
+/// was seen to be the held one; none for one that its bytes proved.
+DownloadResult<std::optional<FileStatus>>
+confirm_moved(const InstallPass& pass, File& held, const Path& target, std::string_view sha256);
 
 } // namespace torvyn

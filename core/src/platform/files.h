@@ -59,6 +59,12 @@ struct FileId {
     bool has_number() const { return number_high != 0 || number_low != 0; }
 };
 
+/// What one look at a regular file by its name tells of it.
+struct IdentifiedFile {
+    FileId id;
+    FileStatus status;
+};
+
 struct FolderEntry {
     Path name;
     /// Of the entry itself, not of what a link points to.
@@ -143,11 +149,14 @@ public:
     /// hard links. It is kept out of `examine`, which every game file passes through, since it
     /// costs more on Windows.
     virtual IoResult<std::uint64_t> count_links(const Path& path) = 0;
-    /// Of a regular file at the path itself, without its generation. Anything else, a link or a
-    /// folder, has no file's identity and fails with `NotPlain`, also a link that the system shows
-    /// only as what it leads to, as Wine does one made on the Linux side.
-    virtual IoResult<FileId> identify(const Path& path) = 0;
+    /// Of a regular file at the path itself, without its generation, and its status as `examine`
+    /// gives it, read with it. Anything else, a link or a folder, has no file's identity and fails
+    /// with `NotPlain`, also a link that the system shows only as what it leads to, as Wine does
+    /// one made on the Linux side.
+    virtual IoResult<IdentifiedFile> identify(const Path& path) = 0;
     virtual IoResult<std::vector<FolderEntry>> list(const Path& folder) = 0;
+    /// The names that `list` gives, without a look at each entry, which POSIX takes one call for.
+    virtual IoResult<std::vector<Path>> list_names(const Path& folder) = 0;
     /// The final form of an existing path, links resolved. On Windows it begins with `\\?\`.
     virtual IoResult<Path> resolve(const Path& path) = 0;
 

@@ -1,6 +1,7 @@
 #include "downloader/install_folder.h"
 
 #include "delivery.h"
+#include "downloader/folder_listings.h"
 #include "support/machine.h"
 
 namespace torvyn::test {
@@ -29,6 +30,24 @@ TEST_F(InstallFolder, IsMadeOfPlainFoldersOnly) {
     EXPECT_EQ(refusal(folder / "link/b"), "unexpected folder");
     EXPECT_EQ(ensure_install_folder(folder / "link", files).error().text,
               "install folder is not a plain folder");
+}
+
+TEST_F(InstallFolder, ListingsSpareALookOnlyAtANameThatAListedFolderLacks) {
+    write_tree(folder, {{"Data.pak", ""}, {"locked/a", ""}});
+    files.fail_always("list_names", IoErrorKind::AccessDenied, "locked");
+    FolderListings listings(files);
+    const std::pair<const char*, bool> cases[] = {
+        {"Data.pak", true},
+        // A disk may ignore the letter case, and a listing cannot tell how it folds other letters.
+        {"DATA.PAK", true},
+        {"é.pak", true},
+        {"missing", false},
+        {"none/a", false},
+        {"locked/missing", true},
+    };
+    for (const auto& [name, may_hold] : cases) {
+        EXPECT_EQ(listings.may_hold(folder / to_path(name)), may_hold) << name;
+    }
 }
 
 TEST_F(InstallFolder, LosesItsStagingFolderButNothingBehindALink) {

@@ -213,7 +213,7 @@ TEST_F(InstallTask, TakesAtLeastTheTimeThatTheRateLimitDemands) {
 TEST_F(InstallTask, EndsInATextWhenMemoryRunsOut) {
     publish(game);
     const std::pair<std::string_view, std::string> cases[] = {
-        {"examine", "Check task failed"},
+        {"list_names", "Check task failed"},
         {"write", "Download task failed"},
         {"move", "Place task failed"},
     };

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include <gmock/gmock.h>
 
 #include "base/units.h"
@@ -101,7 +104,9 @@ TEST_F(Files, MakesWritableOnlyAPlainFileAndLeavesAnyOtherMarked) {
 TEST_F(Files, IdentifiesAFileByWhatItIsWhateverItsName) {
     write_tree(folder.path(), {{"a", "1"}, {"b", "1"}, {"folder/c", "2"}});
     make_hard_link(folder / "second name", folder / "a");
-    const auto identify = [&](const char* name) { return files.identify(folder / name); };
+    const auto identify = [&](const char* name) -> IoResult<FileId> {
+        return TRY(files.identify(folder / name)).id;
+    };
     const FileId a = identify("a").value();
     EXPECT_NE(identify("b").value(), a);
     EXPECT_EQ(identify("second name").value(), a);
@@ -165,6 +170,7 @@ TEST_F(Files, ErrorsHaveAKindAndAText) {
         missing.error().message, testing::AllOf(testing::Ne(""), Not(testing::EndsWith("\n"))));
     EXPECT_EQ(kind_of(files.list(folder / "none")), IoErrorKind::NotFound);
     EXPECT_EQ(kind_of(files.list("")), IoErrorKind::NotFound);
+    EXPECT_EQ(kind_of(files.list_names(folder / "none")), IoErrorKind::NotFound);
     EXPECT_EQ(kind_of(files.remove_tree(folder / "none")), IoErrorKind::NotFound);
     EXPECT_EQ(kind_of(files.create_folder(folder.path())), IoErrorKind::AlreadyExists);
 
@@ -179,10 +185,26 @@ TEST_F(Files, TellsTimesToTheMillisecond) {
     set_modified_time(folder / "a", 1'700'000'000'123);
     for (const FileStatus& status :
          {files.examine(folder / "a").value(), files.examine_target(folder / "a").value(),
-          files.list(folder.path()).value().at(0).status}) {
+          files.list(folder.path()).value().at(0).status,
+          files.identify(folder / "a").value().status}) {
         EXPECT_EQ(status.modified, 1'700'000'000'123U);
         EXPECT_EQ(status.size, 3U);
     }
+}
+
+TEST_F(Files, ListsTheNamesThatTheListingGives) {
+    write_tree(folder.path(), {{"a", "1"}, {"é", "2"}, {"folder/b", "3"}});
+    make_folder_link(folder / "link", folder / "folder");
+    const auto entries = files.list(folder.path()).value();
+    const auto names = files.list_names(folder.path()).value();
+    std::vector<std::string> listed;
+    std::vector<std::string> named;
+    std::ranges::transform(entries, std::back_inserter(listed), [](const FolderEntry& entry) {
+        return to_text(entry.name);
+    });
+    std::ranges::transform(names, std::back_inserter(named), to_text);
+    EXPECT_THAT(named, testing::UnorderedElementsAreArray(listed));
+    EXPECT_EQ(listed.size(), 4U);
 }
 
 TEST_F(Files, MovesAndCopiesReplaceTheirDestination) {

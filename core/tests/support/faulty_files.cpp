@@ -191,11 +191,12 @@ IoResult<std::uint64_t> FaultyFiles::count_links(const Path& path) {
     return system_files().count_links(path);
 }
 
-IoResult<FileId> FaultyFiles::identify(const Path& path) {
+IoResult<IdentifiedFile> FaultyFiles::identify(const Path& path) {
     TRY(ask_hook("identify", path));
-    const FileId real = TRY(system_files().identify(path));
-    note_place(real, path);
-    return renumber(real, path, false);
+    IdentifiedFile found = TRY(system_files().identify(path));
+    note_place(found.id, path);
+    found.id = renumber(found.id, path, false);
+    return found;
 }
 
 namespace {
@@ -272,9 +273,9 @@ std::optional<FaultyFiles::Number> FaultyFiles::find_freed_number(const Path& pa
     if (numbering != Numbering::Reused) return std::nullopt;
     const auto real = system_files().identify(path);
     if (!real) return std::nullopt;
-    const FileId shown = renumber(*real, path, false);
+    const FileId shown = renumber(real->id, path, false);
     const bool held = disk_.update([&](Disk& disk) {
-        return disk.files[make_key(*real)].holders > 0;
+        return disk.files[make_key(real->id)].holders > 0;
     });
     if (held) return std::nullopt;
     return Number(shown.number_high, shown.number_low);
@@ -283,6 +284,11 @@ std::optional<FaultyFiles::Number> FaultyFiles::find_freed_number(const Path& pa
 IoResult<std::vector<FolderEntry>> FaultyFiles::list(const Path& folder) {
     TRY(ask_hook("list", folder));
     return system_files().list(folder);
+}
+
+IoResult<std::vector<Path>> FaultyFiles::list_names(const Path& folder) {
+    TRY(ask_hook("list_names", folder));
+    return system_files().list_names(folder);
 }
 
 IoResult<Path> FaultyFiles::resolve(const Path& path) {
@@ -305,7 +311,7 @@ IoResult<void> FaultyFiles::move(const Path& from, const Path& to) {
     TRY(guard_read_only(to));
     std::optional<FileId> moved;
     if (numbering == Numbering::ByFolder) {
-        if (const auto real = system_files().identify(from)) moved = *real;
+        if (const auto real = system_files().identify(from)) moved = real->id;
     }
     TRY(system_files().move(from, to));
     if (moved) note_place(*moved, to);

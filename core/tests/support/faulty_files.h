@@ -62,8 +62,9 @@ public:
     IoResult<FileStatus> examine(const Path& path) override;
     IoResult<FileStatus> examine_target(const Path& path) override;
     IoResult<std::uint64_t> count_links(const Path& path) override;
-    IoResult<FileId> identify(const Path& path) override;
+    IoResult<IdentifiedFile> identify(const Path& path) override;
     IoResult<std::vector<FolderEntry>> list(const Path& folder) override;
+    IoResult<std::vector<Path>> list_names(const Path& folder) override;
     IoResult<Path> resolve(const Path& path) override;
     IoResult<DiskSpace> measure_volume(const Path& path) override;
     IoResult<std::uint64_t> measure_allocation(const Path& file) override;

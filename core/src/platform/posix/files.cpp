@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <climits>
+#include <functional>
 #include <string>
 
 #include <dirent.h>
@@ -50,8 +51,8 @@ using Statx = struct statx;
 /// Of what the path names in the folder, or with AT_EMPTY_PATH of the folder descriptor itself.
 IoResult<Statx> read_statx(int folder, const char* path, int flags) {
     Statx info{};
-    constexpr unsigned wanted = STATX_TYPE | STATX_MODE | STATX_NLINK | STATX_SIZE | STATX_INO |
-                                STATX_BTIME;
+    constexpr unsigned wanted = STATX_TYPE | STATX_MODE | STATX_NLINK | STATX_SIZE | STATX_MTIME |
+                                STATX_INO | STATX_BTIME;
     TRY(check_call(statx(folder, path, flags | AT_SYMLINK_NOFOLLOW, wanted, &info)));
     return info;
 }
@@ -71,43 +72,78 @@ FileId to_id(const Statx& info) {
     };
 }
 
-FileStatus to_status(const Stat& info) {
-    const std::int64_t modified = info.st_mtim.tv_sec * 1000 + info.st_mtim.tv_nsec / 1'000'000;
+FileStatus to_status(mode_t mode, std::uint64_t size, std::int64_t seconds,
+                     std::int64_t nanoseconds) {
+    const std::int64_t modified = seconds * 1000 + nanoseconds / 1'000'000;
     FileStatus status{.modified = static_cast<std::uint64_t>(std::max<std::int64_t>(modified, 0))};
-    if (S_ISLNK(info.st_mode)) {
+    if (S_ISLNK(mode)) {
         status.kind = FileKind::Link;
-    } else if (S_ISDIR(info.st_mode)) {
+    } else if (S_ISDIR(mode)) {
         status.kind = FileKind::Folder;
-    } else if (S_ISREG(info.st_mode)) {
-        status.size = info.st_size;
-        status.read_only = (info.st_mode & S_IWUSR) == 0;
+    } else if (S_ISREG(mode)) {
+        status.size = size;
+        status.read_only = (mode & S_IWUSR) == 0;
     } else {
         status.kind = FileKind::Other;
     }
     return status;
 }
 
-IoResult<std::vector<FolderEntry>> list_entries(const Descriptor& folder) {
-    // The listing takes a descriptor of its own, which shares the folder's position.
+FileStatus to_status(const Stat& info) {
+    return to_status(info.st_mode, info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec);
+}
+
+FileStatus to_status(const Statx& info) {
+    return to_status(info.stx_mode, info.stx_size, info.stx_mtime.tv_sec, info.stx_mtime.tv_nsec);
+}
+
+using Listing = std::unique_ptr<DIR, int (*)(DIR*)>;
+
+/// Reads the entries' names from the start, through a descriptor of its own, which shares the
+/// folder's position.
+IoResult<Listing> start_listing(const Descriptor& folder) {
     const int copy = dup(folder.get());
     TRY(check_call(copy));
-    const std::unique_ptr<DIR, int (*)(DIR*)> listing(fdopendir(copy), closedir);
+    Listing listing(fdopendir(copy), closedir);
     if (!listing) {
         close(copy);
         return fail(make_system_error());
     }
     rewinddir(listing.get());
+    return listing;
+}
 
-    std::vector<FolderEntry> entries;
+/// Calls `take` with the name of each entry but "." and "..".
+IoResult<void> visit_names(const Descriptor& folder,
+                           const std::function<IoResult<void>(const char*)>& take) {
+    const Listing listing = TRY(start_listing(folder));
     for (errno = 0; const dirent* entry = readdir(listing.get()); errno = 0) {
         const std::string_view name = entry->d_name;
         if (name == "." || name == "..") continue;
+        TRY(take(entry->d_name));
+    }
+    if (errno != 0) return fail(make_system_error());
+    return {};
+}
+
+IoResult<std::vector<FolderEntry>> list_entries(const Descriptor& folder) {
+    std::vector<FolderEntry> entries;
+    TRY(visit_names(folder, [&](const char* name) -> IoResult<void> {
         const auto info = read_stat(name, AT_SYMLINK_NOFOLLOW, folder.get());
         if (!info && info.error().kind != IoErrorKind::NotFound) return fail(info.error());
         if (info) entries.push_back({name, to_status(*info)});
-    }
-    if (errno != 0) return fail(make_system_error());
+        return {};
+    }));
     return entries;
+}
+
+IoResult<std::vector<Path>> list_entry_names(const Descriptor& folder) {
+    std::vector<Path> names;
+    TRY(visit_names(folder, [&](const char* name) -> IoResult<void> {
+        names.emplace_back(name);
+        return {};
+    }));
+    return names;
 }
 
 /// Never follows a link at the last step. A relative path starts from `folder`.
@@ -233,14 +269,18 @@ public:
         return TRY(read_stat(path, AT_SYMLINK_NOFOLLOW)).st_nlink;
     }
 
-    IoResult<FileId> identify(const Path& path) override {
+    IoResult<IdentifiedFile> identify(const Path& path) override {
         const Statx info = TRY(read_statx(AT_FDCWD, path.c_str(), 0));
         if (!S_ISREG(info.stx_mode)) return fail(make_error_of_kind(IoErrorKind::NotPlain));
-        return to_id(info);
+        return IdentifiedFile{to_id(info), to_status(info)};
     }
 
     IoResult<std::vector<FolderEntry>> list(const Path& folder) override {
         return list_entries(TRY(Descriptor::open(folder, O_RDONLY | O_DIRECTORY)));
+    }
+
+    IoResult<std::vector<Path>> list_names(const Path& folder) override {
+        return list_entry_names(TRY(Descriptor::open(folder, O_RDONLY | O_DIRECTORY)));
     }
 
     IoResult<Path> resolve(const Path& path) override {

@@ -347,7 +347,7 @@ public:
         return info.nNumberOfLinks;
     }
 
-    IoResult<FileId> identify(const Path& path) override {
+    IoResult<IdentifiedFile> identify(const Path& path) override {
         const Handle handle = TRY(open_to_examine(path, FILE_FLAG_OPEN_REPARSE_POINT));
         const FILE_ATTRIBUTE_TAG_INFO info = TRY(read_tag(handle));
         // Wine opens a link made on the Linux side as what it leads to, but its name tells.
@@ -355,11 +355,22 @@ public:
                              GetFileType(handle.get()) == FILE_TYPE_DISK;
         if (!is_file || is_link(info) || names_link(path))
             return fail(make_error_of_kind(IoErrorKind::NotPlain));
-        return identify_handle(handle);
+        BY_HANDLE_FILE_INFORMATION details{};
+        TRY(check_call(GetFileInformationByHandle(handle.get(), &details)));
+        return IdentifiedFile{TRY(identify_handle(handle)), to_status(details, false)};
     }
 
     IoResult<std::vector<FolderEntry>> list(const Path& folder) override {
         return list_folder(folder);
+    }
+
+    // A search gives each entry's status with its name, so the names cost no less.
+    IoResult<std::vector<Path>> list_names(const Path& folder) override {
+        std::vector<Path> names;
+        for (FolderEntry& entry : TRY(list_folder(folder))) {
+            names.push_back(std::move(entry.name));
+        }
+        return names;
     }
 
     IoResult<Path> resolve(const Path& path) override {
