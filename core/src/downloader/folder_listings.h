@@ -11,9 +11,9 @@ namespace torvyn {
 
 /// The names that folders hold, each folder listed once for the many files that are looked for in
 /// it: a name that its folder's listing lacks needs no look of its own. A name that the listing
-/// holds is examined as ever, since it may have changed since. A disk may ignore the letter case
-/// of a name, so ASCII case is ignored here, and a name with any other letter is always examined.
-/// One thread uses it.
+/// holds is examined as ever, as it may have changed after the listing. A disk may ignore the
+/// letter case of a name, so ASCII case is ignored here, and a name with any other letter is always
+/// examined. One thread uses it.
 class FolderListings {
 public:
     explicit FolderListings(FileSystem& files) : files_(files) {}
