@@ -13,6 +13,7 @@ from .studio import Studio, make_game
 from .waiting import PATIENCE_SECONDS, wait_for
 
 EXECUTABLE = WINDOWS_BUILD / "TorvynClient.exe"
+LOG_LINES_SHOWN = 60
 
 
 class LauncherCase(unittest.TestCase):
@@ -42,15 +43,24 @@ class LauncherCase(unittest.TestCase):
     def tearDown(self):
         # Whether the test failed is not known yet, but its windows are still open.
         self.desktop.take_screenshot(self.screenshot)
+        self.wine_state = self.describe_wine()
 
     def run(self, result=None):
         self.screenshot = FOLDER / f"{self.id()}.png"
+        self.wine_state = ""
         result = super().run(result)
         if any(test is self for test, _ in result.failures + result.errors):
-            print(f"Its last screen is in {self.screenshot}", file=sys.stderr)
+            print(f"Its last screen is in {self.screenshot}", self.wine_state, sep="\n",
+                  file=sys.stderr)
         else:
             self.screenshot.unlink()
         return result
+
+    def describe_wine(self):
+        """What a failure in Wine's desktop leaves to see, for a run whose files are not kept."""
+        name, lines = self.machine.read_log_end(LOG_LINES_SHOWN)
+        windows = self.desktop.describe_wine_windows()
+        return "\n".join(["Wine's windows on the screen:", *windows, f"The end of {name}:", *lines])
 
     def put_launcher_at(self, path):
         path.parent.mkdir(parents=True, exist_ok=True)

@@ -100,6 +100,11 @@ class Desktop(ExitStack):
         icons = re.findall(r"(0x\w+).*explorer.exe", tree)
         return [icon for icon in map(self.measure, icons) if icon]
 
+    def describe_wine_windows(self):
+        """Each window of Wine's explorer.exe, indented below the window that holds it."""
+        tree = self.run("xwininfo", "-root", "-tree").splitlines()
+        return [line for line in tree if "explorer.exe" in line or "panel" in line]
+
     def look(self):
         return Picture(self.take_screenshot("ppm:-"))
 

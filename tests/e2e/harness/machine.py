@@ -12,6 +12,8 @@ from .waiting import wait_for
 
 WINE = ROOT / "scripts" / "wine"
 USER = "player"
+# Wine's own account of the tray icons, kept in the log for a test whose icon never comes.
+TRACES = "-all,+systray,+timestamp,+pid"
 
 
 class Machine(ExitStack):
@@ -21,7 +23,8 @@ class Machine(ExitStack):
         self.drive = prefix / "drive_c"
         self.profile = self.drive / "users" / USER
         self.environment = {
-            **os.environ, "TORVYN_WINE_PREFIX": str(prefix), "DISPLAY": display, "USER": USER}
+            **os.environ, "TORVYN_WINE_PREFIX": str(prefix), "DISPLAY": display, "USER": USER,
+            "WINEDEBUG": TRACES}
 
     def __enter__(self):
         self.switch_off()
@@ -31,6 +34,11 @@ class Machine(ExitStack):
         self.log = self.enter_context(self.prefix.with_suffix(".log").open("w"))
         self.run("cmd", "/c", "exit")
         return self
+
+    def read_log_end(self, count):
+        """The log's last lines but those that trace each message to an icon."""
+        lines = Path(self.log.name).read_text(errors="replace").splitlines()
+        return self.log.name, [line for line in lines if "tray_icon_wndproc" not in line][-count:]
 
     def switch_off(self):
         self.run("--stop")
