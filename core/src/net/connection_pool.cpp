@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/network.h"
+
 namespace torvyn {
 namespace {
 
@@ -38,6 +40,23 @@ bool set_trust(CURL* easy, std::string authority) {
 }
 
 } // namespace
+
+std::unique_lock<std::mutex> take_tls_turn() {
+    static std::mutex turn;
+    static const bool is_needed = !can_threads_share_tls();
+    return is_needed ? std::unique_lock(turn) : std::unique_lock<std::mutex>();
+}
+
+void close_multi(CURLM* multi) {
+    const auto turn = take_tls_turn();
+    curl_multi_cleanup(multi);
+}
+
+void close_easy(CURL* easy) {
+    // The handle keeps the credentials of the TLS sessions that it may resume.
+    const auto turn = take_tls_turn();
+    curl_easy_cleanup(easy);
+}
 
 ConnectionPool::ConnectionPool(HttpClientOptions options) : options_(std::move(options)) {
     static const bool started = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;

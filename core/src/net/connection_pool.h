@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include <curl/curl.h>
@@ -11,11 +12,20 @@
 
 namespace torvyn {
 
+/// Where the system's TLS cannot serve two threads at once, keeps it for this thread until the lock
+/// goes; elsewhere it holds nothing. Every call into libcurl that may open, use or close a
+/// connection takes it.
+std::unique_lock<std::mutex> take_tls_turn();
+
+/// Each closes the connections that the handle keeps, in its turn.
+void close_multi(CURLM* multi);
+void close_easy(CURL* easy);
+
 /// Room for one exchange at a time, and the connections that earlier ones left open: at most one
 /// to each server. libcurl cannot share those between threads, so a thread borrows all of this.
 struct Channel {
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{nullptr, curl_multi_cleanup};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{nullptr, curl_easy_cleanup};
+    std::unique_ptr<CURLM, decltype(&close_multi)> multi{nullptr, close_multi};
+    std::unique_ptr<CURL, decltype(&close_easy)> easy{nullptr, close_easy};
 };
 
 /// What the copies of an `HttpClient` share. Any thread may use it.

@@ -55,7 +55,11 @@ Exchange::Exchange(std::shared_ptr<ConnectionPool> pool, Channel channel, std::s
       should_abort_(std::move(should_abort)), idle_limit_(idle_limit) {}
 
 Exchange::~Exchange() {
-    curl_multi_remove_handle(channel_.multi.get(), easy());
+    {
+        // An exchange that did not end closes its connection here.
+        const auto turn = take_tls_turn();
+        curl_multi_remove_handle(channel_.multi.get(), easy());
+    }
     // After any other end the channel is closed, so no connection survives that was not checked.
     if (outcome_ == CURLE_OK) pool_->give_back(std::move(channel_));
 }
@@ -126,6 +130,7 @@ bool Exchange::start(const ProxyChoice& proxy, Instant deadline) {
 }
 
 void Exchange::advance() {
+    const auto turn = take_tls_turn();
     int count = 0;
     if (curl_multi_perform(channel_.multi.get(), &count) != CURLM_OK) {
         outcome_ = CURLE_RECV_ERROR;
