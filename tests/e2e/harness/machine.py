@@ -12,8 +12,9 @@ from .waiting import wait_for
 
 WINE = ROOT / "scripts" / "wine"
 USER = "player"
-# Wine's own account of the tray icons, kept in the log for a test whose icon never comes.
-TRACES = "-all,+systray,+timestamp,+pid"
+# Wine's errors and its own account of the tray icons, kept in the log for a test whose icon never
+# comes.
+TRACES = "-all,err+all,+systray,+timestamp,+pid"
 
 
 class Machine(ExitStack):
